@@ -1,0 +1,355 @@
+#pragma once
+// The game controller: one long-lived object that owns every panel and
+// control of the game, the roster, the catalogue, the seats and the record of
+// the running game. Member functions are defined in the folder of the
+// subsystem they belong to (setup/, day/, night/, ...).
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/controls.h"
+#include "core/platform.h"
+#include "core/records.h"
+#include "core/scheduler.h"
+
+namespace ravi {
+
+class game_ctrl;
+
+// One alert on screen; each show_alert makes a new one.
+struct alert_game_controller {
+    game_ctrl* myctrl = nullptr;
+    uint64_t id = 0;
+    label txt_msg_alert;
+    button btn_retry{false, true};
+    button btn_help{false, true};
+    void close_alert() const;
+    nlohmann::json to_json() const { return {{"txt_msg_alert", txt_msg_alert.text}}; }
+    const std::string& caption() const { return txt_msg_alert.text; }
+    std::vector<std::string_view> ops() const { return {"close_alert"}; }
+    bool call(std::string_view op);
+};
+
+// A roster row.
+struct btn_pl_name {
+    game_ctrl* myctrl = nullptr;
+    label txt_name;
+    int32_t index = 0;
+    void delete_() const;  // `delete` in the views and the driver
+    void change_up() const;
+    void change_down() const;
+    void change_indexto(int32_t oldpos, int32_t newpos) const;
+    nlohmann::json to_json() const { return {{"txt_name", txt_name.text}, {"index", index}}; }
+    const std::string& caption() const { return txt_name.text; }
+    std::vector<std::string_view> ops() const { return {"change_up", "change_down", "delete"}; }
+    bool call(std::string_view op);
+};
+
+// A tile of the role grid.
+struct btn_choose_rol {
+    game_ctrl* my_ctrler = nullptr;
+    image rol_img;
+    image choose_img{false, ""};
+    label txt_name_rol;
+    bool choosed = false;
+    rol myrol;
+    bool is_disable = false;
+    void choose() const;
+    nlohmann::json to_json() const {
+        return {{"rol_img", rol_img.pic}, {"choose_img", choose_img.shown}, {"txt_name_rol", txt_name_rol.text},
+                {"choosed", choosed}, {"nameRol", myrol.nameRol}, {"is_disable", is_disable}};
+    }
+    const std::string& caption() const { return txt_name_rol.text; }
+    std::vector<std::string_view> ops() const { return {""}; }
+    bool call(std::string_view op);
+};
+
+// A seat tile of the dealing-by-hand grid.
+struct btn_pl_rol {
+    game_ctrl* my_ctrler = nullptr;
+    image rol_img;
+    label txt_name_rol;
+    int32_t nm = 0;
+    rol myrol;
+    void choose() const;
+    nlohmann::json to_json() const { return {{"rol_img", rol_img.pic}, {"txt_name_rol", txt_name_rol.text}, {"nm", nm}}; }
+    const std::string& caption() const { return txt_name_rol.text; }
+    std::vector<std::string_view> ops() const { return {""}; }
+    bool call(std::string_view op);
+};
+struct btn_rol_night : btn_pl_rol {};
+
+// A row of the exit vote.
+struct btn_vote_exit {
+    game_ctrl* my_ctrler = nullptr;
+    std::string name;
+    label txt_name_pl;
+    void choose() const;
+    nlohmann::json to_json() const { return {{"name", name}, {"txt_name_pl", txt_name_pl.text}}; }
+    const std::string& caption() const { return txt_name_pl.text; }
+    std::vector<std::string_view> ops() const { return {""}; }
+    bool call(std::string_view op);
+};
+
+// One line of the end screen's list.
+struct row_end_line {
+    label txt;
+    nlohmann::json to_json() const { return {{"txt", txt.text}}; }
+    const std::string& caption() const { return txt.text; }
+    std::vector<std::string_view> ops() const { return {}; }
+    bool call(std::string_view) { return false; }
+};
+
+class game_ctrl {
+public:
+    explicit game_ctrl(platform& p);
+    game_ctrl(const game_ctrl&) = delete;
+    game_ctrl& operator=(const game_ctrl&) = delete;
+
+    platform& plat;
+    scheduler sched;
+
+    // ---- start-up and shell (core/shell.cpp) ----
+    void start_up();  // keep the screen on, full screen, then initilize_setting()
+    void initilize_setting();
+    bool chkonandoff(const std::string& savename) const;
+    void show_panel(int32_t nm);
+    void set_bg_img(int32_t nm);
+    void open_panel_help();
+    void close_panel_help();
+    void show_alert(const std::string& msg);
+    void close_alert(uint64_t id);
+    void play_snd(int32_t nm);
+    void play_effect(int32_t nm);
+    void play_bgsnd(int32_t nm);
+    void change_snd_status();
+    void play_delayed_shield_snd();  // clip 13 on src2, 3 s later
+    void go_home();                  // the back buttons of the setup screens
+    void open_panel_game();          // home's way back to a game under way
+    void save_option_toggles();      // an options toggle changed: keep it for the next start
+    void open_panel_shop();
+    void close_panel_shop();
+
+    // The main panels by index; one is shown at a time.
+    static constexpr int main_panel_count = 6;
+    std::array<panel, main_panel_count> list_panel{};
+    std::vector<std::string> all_bg_pic;
+    image bg_img;
+    panel panel_help;
+    panel panel_shop;
+    button btn_open_game{false, true};
+    container<alert_game_controller> alerts;
+    uint64_t next_alert_id = 1;
+    static constexpr int snds_count = 18, snd_effect_count = 3, snd_bg_count = 2;
+
+    // ---- records and lookups (core/game_ctrl.cpp) ----
+    std::vector<rol> all_base_rols;
+    std::vector<rol> all_rols_tmp;
+    std::vector<std::string> players;
+    std::vector<std::string> players_pass;
+    std::vector<last_card_str> base_last_card;
+    base_rol tmp_role;
+    int32_t index_role = 0;
+    std::vector<base_rol> selected_rols_game;
+    std::vector<base_rol> all_rols_game;
+    int32_t real_nm_night = 0;
+    int32_t nm_night = 0;
+    std::vector<std::string> players_talk;
+    int32_t index_pl_talk = 0;
+    int32_t nm_pl_talk = 0;
+    int32_t mx_pl_talk = 0;
+    bool mafia_act_end = false;
+    std::string tmp_pl_vote;
+    std::string tmp_pl_rol;
+    std::vector<std::string> all_action_game;
+    task_id court_talk = 0;
+    task_id court_chalesh = 0;
+    bool automatic_rol = true;
+    int32_t secend_for_talk = 65;
+    int32_t secend_for_chalesh = 45;
+    bool taktirandaz_first_night_shoot = false;
+    night_controller all_act_night_ctrl;
+
+    std::string find_name_by_rol(const std::string& rol) const;
+    std::string find_rol_by_name(const std::string& name) const;
+    bool chk_rol_alive(const std::string& namepl) const;
+    // First seat of a player, or null; an empty name sits nowhere.
+    base_rol* seat_of(const std::string& name);
+    const base_rol* seat_of(const std::string& name) const;
+    int alive_count() const;
+    // Builds players_talk from the living seats in roster order, leaving out
+    // `left_out`, and draws the starting position. False when nobody is in it.
+    bool build_turn_list(const std::string& left_out = "");
+    // The player whose turn it is; empty when the list is empty.
+    std::string current_player() const;
+    void move_turn_on();  // index_pl_talk one on, wrapping
+    static std::vector<base_rol> deep_copy(const std::vector<base_rol>& seats);
+
+    // ---- phase machine and lifecycle (core/phases.cpp) ----
+    void open_panel_set_rol_pl();
+    void open_panel_option_new_game();
+    void chk_numberinp_correct();
+    void chk_numberinp_correct_takavar();
+    void chk_numberinp_correct_talk();
+    void chk_numberinp_correct_chalesh();
+    void close_panel_option();
+    void start_new_game();
+    void set_auto_rol();
+    std::string find_rol_for_zehne_ziba() const;
+    bool chk_gunner_in_rol() const;
+    void night_hint();
+    bool is_k_us() const;
+    bool chk_game_run() const;
+    void open_panel_alert_game_run();
+    void close_panel_alert_game_run();
+    void start_fiil_newgame();
+    void increse_fill_newgame();
+    void stop_fill_newgame();
+    void clear_older_game_to_new_game();
+    void change_automatic_rol();  // toggle_automatic_rol changed
+    // Reads a whole number as the number inputs accept it (Persian digits too).
+    static std::optional<int32_t> read_whole_number(const std::string& text);
+    static void normalise_number_input(text_input& inp);
+
+    panel panel_option;
+    toggle toggle_lastcard;
+    toggle toggle_plpass;
+    toggle toggle_taktirandaz;
+    toggle toggle_bgsound{true};
+    toggle toggle_automatic_rol{true};
+    text_input inp_godfather{"1"};
+    text_input inp_ammo_taktirandaz{"1"};
+    text_input inp_secend_for_talk{"65"};
+    text_input inp_secend_for_chalesh{"45"};
+    panel panel_alert_game;
+    fill_bar fill_startnew_game;
+    label txt_hint_game;
+    static constexpr const char* fill_newgame_timer = "increse_fill_newgame";
+
+    // ---- roster (setup/roster.cpp) ----
+    void open_panel_users();
+    void show_player();
+    void add_player();
+    void delete_player(int32_t nm);
+    void reset_pl();
+    void save_players();
+    void load_players();
+    void swap_players(int32_t oldpos, int32_t newpos);
+    text_input inp_pl_name;
+    container<btn_pl_name> base_pl_name;
+
+    // ---- player codes (setup/codes.cpp) ----
+    void show_panel_for_pl_pass();
+    void saving_pass();
+    void request_pass(const std::string& plname);
+    void type_pass(int32_t nm);
+    void del_type_pass();
+    void chking_pass();
+    panel panel_pass;
+    label txt_namepl_pass;
+    label txt_pass;
+    button btn_save_pass;
+    button btn_enter_pass;
+
+    // ---- role catalogue and selection (setup/roles.cpp) ----
+    void open_panel_rol();
+    void sort_all_rol();
+    void choose_role(const rol& selectrol);
+    void unchoose_role(const rol& selectrol);
+    void next_rol();
+    void prev_rol();
+    void show_selected_rol();
+    void reset_rol();
+    void save_rols();
+    void load_rol();
+    int32_t find_index_rol(const std::string& namerol) const;
+    label txt_name_rol;
+    container<btn_choose_rol> base_scroll_rol;
+
+    // ---- dealing and reveal (setup/reveal.cpp) ----
+    void sort_all_rol_for_pl();
+    void next_pl_rol(int32_t nm);
+    void start_show_rol();
+    void show_rol();
+    task show_rol_task();
+    void show_next_rol();
+    void stop_reveal_task();
+    task_id reveal_task = 0;
+    label txt_name_pl;
+    container<btn_pl_rol> contnt_rol;
+    panel panel_show_rol;
+    label txt_hint_rol;
+    button btn_show_rol{false, true};
+    button btn_show_nextrol{false, true};
+    panel base_image_rol;
+    image img_rol;
+    label txt_rol;
+    label txt_mafai_friends;
+    label txt_name_rol_act;
+
+    // ---- talk and challenge (day/talk.cpp) ----
+    void start_talk(bool chalesh);
+    void start_talk();
+    void start_chalesh();
+    void next_talk();
+    task start_talk_enum();
+    task start_chalesh_enum();
+    void set_talk_heading();
+    panel panel_talk;
+    label txt_name_pl_talk;
+    label txt_timer_talk{"0"};
+    label txt_timer_chalesh{"0"};
+    button btn_talk;
+    button btn_chalesh;
+    button btn_start_gun{false, true};
+    button btn_next_talk;
+
+    // ---- exit vote (day/vote.cpp) ----
+    void show_remain_pl_for_vote_exit();
+    void show_prompt_vote_exit(const std::string& name);
+    void exit_prompt_vote_exit();
+    void vote_for_exit();
+    void start_fiil_no_vote();
+    void increse_fill();
+    void stop_fill();
+    void no_exit_vote();
+    container<btn_vote_exit> content_night;
+    panel panel_prompt_vote;
+    label txt_prompt_vote;
+    button btn_no_exit_vote{false, true};
+    fill_bar fill_no_vote;
+    static constexpr const char* fill_no_vote_timer = "increse_fill";
+
+    // ---- game end and city status (day/game_end.cpp) ----
+    bool game_end();
+    void show_status_city();
+    void close_panel_game_end();  // the end screen's way home
+    panel panel_game_end;
+    label txt_result_game;
+    container<row_end_line> content_all_act;
+    button btn_show_status_city{false, true};
+
+    // ---- last-move cards (cards/) ----
+    void start_choose_last_card();
+    void after_choose_last_card();
+    panel panel_lastcard;
+
+    // ---- night (night/, resolution/) ----
+    void start_night_act();
+    void calculate_last_night();
+    panel panel_act_night;
+    panel panel_pl_act_night;
+    button btn_next_result_night{false, true};
+
+    // ---- guns (guns/) ----
+    panel panel_gun;
+    panel panel_alert_gun;
+};
+
+}  // namespace ravi

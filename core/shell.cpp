@@ -1,0 +1,113 @@
+// Start-up, the main panels, the background, alerts, help and the sound channels.
+#include "core/game_ctrl.h"
+
+namespace ravi {
+
+void game_ctrl::start_up() {
+    plat.screen.keep_screen_on();
+    plat.screen.set_resolution(1080, 2160, true);
+    initilize_setting();
+    show_panel(5);
+}
+
+void game_ctrl::initilize_setting() {
+    if (plat.store.get_int("setting") != 1) {
+        plat.store.set_int("toggle_taktirandaz_first_shot", 0);
+        plat.store.set_int("toggle_lastcard", 1);
+        plat.store.set_int("toggle_plpass", 1);
+        plat.store.set_int("setting", 1);
+        plat.store.flush();
+    }
+    toggle_lastcard.on = chkonandoff("toggle_lastcard");
+    toggle_plpass.on = chkonandoff("toggle_plpass");
+    toggle_taktirandaz.on = chkonandoff("toggle_taktirandaz_first_shot");
+}
+
+bool game_ctrl::chkonandoff(const std::string& savename) const { return plat.store.get_int(savename) == 1; }
+
+void game_ctrl::show_panel(int32_t nm) {
+    if (nm < 0 || nm >= main_panel_count) return;
+    for (auto& p : list_panel) p.shown = false;
+    list_panel[static_cast<size_t>(nm)].shown = true;
+    btn_open_game.shown = all_act_night_ctrl.game_started;
+}
+
+void game_ctrl::set_bg_img(int32_t nm) {
+    if (nm < 0 || nm >= static_cast<int32_t>(all_bg_pic.size())) return;
+    bg_img.pic = all_bg_pic[static_cast<size_t>(nm)];
+}
+
+void game_ctrl::open_panel_help() { panel_help.shown = true; }
+void game_ctrl::close_panel_help() { panel_help.shown = false; }
+
+void game_ctrl::show_alert(const std::string& msg) {
+    alert_game_controller a;
+    a.myctrl = this;
+    a.id = next_alert_id++;
+    a.txt_msg_alert.text = msg;
+    alerts.add(std::move(a));
+}
+
+void game_ctrl::close_alert(uint64_t id) {
+    for (size_t i = 0; i < alerts.rows.size(); ++i)
+        if (alerts.rows[i].id == id) { alerts.erase(i); return; }
+}
+
+void alert_game_controller::close_alert() const { if (myctrl) myctrl->close_alert(id); }
+
+bool alert_game_controller::call(std::string_view op) {
+    if (op != "" && op != "close_alert") return false;
+    close_alert();
+    return true;
+}
+
+void game_ctrl::play_snd(int32_t nm) {
+    if (nm < 0 || nm >= snds_count) return;
+    plat.sound.set_clip(channel::src, nm);
+    plat.sound.play(channel::src);
+}
+
+void game_ctrl::play_effect(int32_t nm) {
+    if (nm < 0 || nm >= snd_effect_count) return;
+    plat.sound.set_clip(channel::src_effect, nm);
+    plat.sound.play(channel::src_effect);
+}
+
+void game_ctrl::play_bgsnd(int32_t nm) {
+    if (nm < 0 || nm >= snd_bg_count) return;
+    plat.sound.set_clip(channel::src_bg, nm);
+    plat.sound.play(channel::src_bg);
+}
+
+void game_ctrl::change_snd_status() { plat.sound.set_muted(channel::src_bg, !toggle_bgsound.on); }
+
+void game_ctrl::play_delayed_shield_snd() {
+    plat.sound.set_clip(channel::src2, 13);
+    plat.sound.play_delayed(channel::src2, 3.0);
+}
+
+}  // namespace ravi
+
+namespace ravi {
+
+void game_ctrl::go_home() {
+    show_panel(5);
+    set_bg_img(0);
+}
+
+void game_ctrl::open_panel_game() {
+    if (!all_act_night_ctrl.game_started) return;
+    show_panel(3);
+}
+
+void game_ctrl::save_option_toggles() {
+    plat.store.set_int("toggle_lastcard", toggle_lastcard.on ? 1 : 0);
+    plat.store.set_int("toggle_plpass", toggle_plpass.on ? 1 : 0);
+    plat.store.set_int("toggle_taktirandaz_first_shot", toggle_taktirandaz.on ? 1 : 0);
+    plat.store.flush();
+}
+
+void game_ctrl::open_panel_shop() { panel_shop.shown = true; }
+void game_ctrl::close_panel_shop() { panel_shop.shown = false; }
+
+}  // namespace ravi

@@ -1,0 +1,115 @@
+#include "platform/headless/headless.h"
+
+namespace ravi::headless {
+
+int32_t memory_store::get_int(const std::string& key) const {
+    auto it = values.find(key);
+    if (it == values.end()) return 0;
+    if (auto* v = std::get_if<int32_t>(&it->second)) return *v;
+    return 0;
+}
+
+std::string memory_store::get_string(const std::string& key) const {
+    auto it = values.find(key);
+    if (it == values.end()) return {};
+    if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+    return {};
+}
+
+nlohmann::json memory_store::dump() const {
+    nlohmann::json j = nlohmann::json::object();
+    for (const auto& [k, v] : values) {
+        if (auto* i = std::get_if<int32_t>(&v)) j[k] = *i; else j[k] = std::get<std::string>(v);
+    }
+    j["flushed"] = flushed;
+    return j;
+}
+
+void advance(scheduler& s, virtual_clock& c, int64_t ms) {
+    const int64_t target = c.now + std::max<int64_t>(ms, 0);
+    while (auto due = s.next_due()) {
+        if (*due > target) break;
+        c.now = std::max(c.now, *due);
+        s.run_next_due(*due);
+    }
+    c.now = target;
+}
+
+int32_t scripted_random::range(int32_t lo, int32_t hi) {
+    if (hi <= lo) throw std::logic_error("empty random range");
+    int32_t v;
+    if (!queue.empty()) {
+        v = queue.front();
+        if (v < lo || v >= hi)
+            throw std::out_of_range("queued random value " + std::to_string(v) + " outside [" + std::to_string(lo) +
+                                    ", " + std::to_string(hi) + ")");
+        queue.pop_front();
+    } else {
+        v = std::uniform_int_distribution<int32_t>(lo, hi - 1)(gen);
+    }
+    draws.push_back({lo, hi, v});
+    return v;
+}
+
+const char* recording_audio::name(channel ch) {
+    switch (ch) {
+        case channel::src: return "src";
+        case channel::src2: return "src2";
+        case channel::src_effect: return "src_effect";
+        case channel::src_bg: return "src_bg";
+    }
+    return "?";
+}
+
+void recording_audio::play(channel ch) {
+    events.push_back({{"channel", name(ch)}, {"clip", clips[static_cast<int>(ch)]}});
+}
+
+void recording_audio::play_delayed(channel ch, double seconds) {
+    events.push_back({{"channel", name(ch)}, {"clip", clips[static_cast<int>(ch)]}, {"delay_s", seconds}});
+}
+
+void recording_audio::set_muted(channel ch, bool m) {
+    muted[static_cast<int>(ch)] = m;
+    events.push_back({{"channel", name(ch)}, {"muted", m}});
+}
+
+void scripted_http::answer(callback done) {
+    http_response r;
+    if (!answers.empty()) {
+        r = answers.front();
+        answers.pop_front();
+    } else {
+        r.error = "no answer";
+    }
+    pending.emplace_back(std::move(done), r);
+}
+
+void scripted_http::deliver() {
+    auto ready = std::move(pending);
+    pending.clear();
+    for (auto& [cb, r] : ready)
+        if (cb) cb(r);
+}
+
+void scripted_http::get(const std::string& url, const std::map<std::string, std::string>& query,
+                        const headers& hdrs, callback done) {
+    std::string full = url;
+    char sep = url.find('?') == std::string::npos ? '?' : '&';
+    for (const auto& [k, v] : query) {
+        full += sep + k + "=" + v;
+        sep = '&';
+    }
+    requests.push_back({{"method", "GET"}, {"url", full}, {"headers", hdrs}, {"body", ""}});
+    answer(std::move(done));
+}
+
+void scripted_http::post_form(const std::string& url, const std::map<std::string, std::string>& form,
+                              const headers& hdrs, callback done) {
+    std::string body;
+    for (const auto& [k, v] : form) body += (body.empty() ? "" : "&") + k + "=" + v;
+    requests.push_back({{"method", "POST"}, {"url", url}, {"headers", hdrs}, {"body", body}});
+    answer(std::move(done));
+}
+
+}  // namespace ravi::headless

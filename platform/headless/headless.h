@@ -1,0 +1,128 @@
+#pragma once
+// The platform without a device: in-memory store, virtual clock, scripted
+// random source and recorders. Used by the tests, the benchmarks and the driver.
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/platform.h"
+#include "core/scheduler.h"
+
+namespace ravi::headless {
+
+class memory_store : public kv_store {
+public:
+    bool has_key(const std::string& key) const override { return values.count(key) != 0; }
+    int32_t get_int(const std::string& key) const override;
+    std::string get_string(const std::string& key) const override;
+    void set_int(const std::string& key, int32_t value) override { values[key] = value; flushed = false; }
+    void set_string(const std::string& key, const std::string& value) override { values[key] = value; flushed = false; }
+    void flush() override { flushed = true; ++flushes; }
+    nlohmann::json dump() const;
+
+    std::map<std::string, std::variant<int32_t, std::string>> values;
+    bool flushed = true;
+    int flushes = 0;
+};
+
+class virtual_clock : public clock_source {
+public:
+    int64_t now_ms() const override { return now; }
+    int64_t now = 0;
+};
+
+// Runs every wait, task and repeating call that falls due within ms, in time order.
+void advance(scheduler& s, virtual_clock& c, int64_t ms);
+
+class scripted_random : public random_source {
+public:
+    int32_t range(int32_t lo, int32_t hi) override;
+    void seed(uint32_t s) { gen.seed(s); }
+    std::deque<int32_t> queue;
+    struct draw { int32_t lo, hi, value; };
+    std::vector<draw> draws;  // every draw made, for the recorder
+    std::mt19937 gen{1};
+};
+
+class recording_audio : public audio {
+public:
+    void set_clip(channel ch, int clip) override { clips[static_cast<int>(ch)] = clip; }
+    void play(channel ch) override;
+    void play_delayed(channel ch, double seconds) override;
+    void set_muted(channel ch, bool muted) override;
+    static const char* name(channel ch);
+    int clips[channel_count] = {-1, -1, -1, -1};
+    bool muted[channel_count] = {};
+    nlohmann::json events = nlohmann::json::array();
+};
+
+class recording_screen : public screen_control {
+public:
+    void keep_screen_on() override { screen_on = true; }
+    void set_resolution(int w, int h, bool fs) override { width = w; height = h; full_screen = fs; }
+    bool screen_on = false;
+    int width = 0, height = 0;
+    bool full_screen = false;
+};
+
+class scripted_device : public device_info {
+public:
+    bool is_android() const override { return android; }
+    bool network_reachable() const override { return online; }
+    std::string device_id() const override { return "headless-device"; }
+    std::string model() const override { return "headless"; }
+    int memory_mb() const override { return 4096; }
+    std::string package_id() const override { return "ir.ravi.app"; }
+    void open_url(const std::string& url) override { opened.push_back(url); }
+    bool android = false;
+    bool online = true;
+    std::vector<std::string> opened;
+};
+
+class recording_log : public platform_log {
+public:
+    void write(const std::string& line) override { lines.push_back(line); }
+    std::vector<std::string> lines;
+};
+
+// Requests are recorded; answers come from a queue, delivered when the clock
+// is next advanced (never inside the call). An empty queue answers status 0.
+class scripted_http : public http_client {
+public:
+    explicit scripted_http(scheduler* s = nullptr) : sched(s) {}
+    void get(const std::string& url, const std::map<std::string, std::string>& query, const headers& hdrs,
+             callback done) override;
+    void post_form(const std::string& url, const std::map<std::string, std::string>& form, const headers& hdrs,
+                   callback done) override;
+    std::deque<http_response> answers;
+    nlohmann::json requests = nlohmann::json::array();
+    scheduler* sched;
+    std::vector<std::pair<callback, http_response>> pending;
+    void deliver();  // hands out the pending answers
+
+private:
+    void answer(callback done);
+};
+
+// Everything bundled, with the platform view the controller takes.
+struct headless_platform {
+    memory_store store;
+    recording_audio sound;
+    virtual_clock clock;
+    scripted_random random;
+    recording_screen screen;
+    scripted_device device;
+    recording_log log;
+    scripted_http http;
+    platform view{store, sound, clock, random, screen, device, log, http};
+};
+
+}  // namespace ravi::headless

@@ -1,0 +1,21 @@
+# Runs one driver script and compares its output with the expected dump.
+# RAVI_UPDATE_SCENARIOS=1 in the environment rewrites the expected file instead.
+execute_process(COMMAND ${DRIVER} ${SCRIPT}
+                OUTPUT_VARIABLE actual ERROR_VARIABLE errors RESULT_VARIABLE rc)
+if("$ENV{RAVI_UPDATE_SCENARIOS}" STREQUAL "1")
+  file(WRITE ${EXPECTED} "${actual}")
+  message(STATUS "rewrote ${EXPECTED}")
+  return()
+endif()
+if(NOT EXISTS ${EXPECTED})
+  message(FATAL_ERROR "no expected dump ${EXPECTED}; output was:\n${actual}")
+endif()
+file(READ ${EXPECTED} expected)
+if(NOT rc EQUAL 0 AND NOT expected MATCHES "\"error\"")
+  message(FATAL_ERROR "driver exited ${rc}: ${errors}\n${actual}")
+endif()
+if(NOT actual STREQUAL expected)
+  get_filename_component(name ${SCRIPT} NAME_WE)
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}.actual "${actual}")
+  message(FATAL_ERROR "output differs from ${EXPECTED}; actual written to ${CMAKE_CURRENT_BINARY_DIR}/${name}.actual\n${actual}")
+endif()

@@ -1,0 +1,354 @@
+#include "ui/bindings.h"
+
+#include <algorithm>
+
+namespace ravi {
+
+namespace {
+template <class... F> struct overloaded : F... { using F::operator()...; };
+template <class... F> overloaded(F...) -> overloaded<F...>;
+
+bool shown_of(const control_ref& r) {
+    return std::visit(overloaded{[](panel* p) { return p->shown; }, [](label* l) { return l->shown; },
+                                 [](button* b) { return b->shown; }, [](image* i) { return i->shown; },
+                                 [](fill_bar* f) { return f->shown; }, [](toggle*) { return true; },
+                                 [](text_input*) { return true; }, [](container_base*) { return true; }},
+                      r);
+}
+}  // namespace
+
+bindings::bindings(game_ctrl& g) : g_(g) {
+    using K = control_kind;
+    // Registered bottom to top: what comes later lies over what came before.
+    add("bg_img", &g.bg_img, K::image, -1);
+
+    static const char* const main_names[game_ctrl::main_panel_count] = {"panel_users", "panel_rols", "panel_deal",
+                                                                        "panel_game", "panel_4", "panel_home"};
+    int mp[game_ctrl::main_panel_count];
+    for (int i = 0; i < game_ctrl::main_panel_count; ++i)
+        mp[i] = add(main_names[i], &g.list_panel[static_cast<size_t>(i)], K::panel, -1);
+
+    // 0: the roster
+    add("inp_pl_name", &g.inp_pl_name, K::text_input, mp[0]);
+    add("btn_add_player", plain(), K::button, mp[0], [&g] { g.add_player(); });
+    add("base_pl_name", &g.base_pl_name, K::container, mp[0]);
+    add("btn_reset_pl", plain(), K::button, mp[0], [&g] { g.reset_pl(); });
+    add("btn_save_players", plain(), K::button, mp[0], [&g] { g.save_players(); });
+    add("btn_load_players", plain(), K::button, mp[0], [&g] { g.load_players(); });
+    add("btn_home_users", plain(), K::button, mp[0], [&g] { g.go_home(); });
+
+    // 1: the role catalogue
+    add("txt_name_rol", &g.txt_name_rol, K::label, mp[1]);
+    add("base_scroll_rol", &g.base_scroll_rol, K::container, mp[1]);
+    add("btn_next_rol", plain(), K::button, mp[1], [&g] { g.next_rol(); });
+    add("btn_prev_rol", plain(), K::button, mp[1], [&g] { g.prev_rol(); });
+    add("btn_show_selected_rol", plain(), K::button, mp[1], [&g] { g.show_selected_rol(); });
+    add("btn_reset_rol", plain(), K::button, mp[1], [&g] { g.reset_rol(); });
+    add("btn_save_rols", plain(), K::button, mp[1], [&g] { g.save_rols(); });
+    add("btn_load_rol", plain(), K::button, mp[1], [&g] { g.load_rol(); });
+    add("btn_home_rols", plain(), K::button, mp[1], [&g] { g.go_home(); });
+
+    // 2: dealing by hand
+    add("txt_name_pl", &g.txt_name_pl, K::label, mp[2]);
+    add("contnt_rol", &g.contnt_rol, K::container, mp[2]);
+
+    // 5: home
+    add("btn_open_users", plain(), K::button, mp[5], [&g] { g.open_panel_users(); });
+    add("btn_open_rol", plain(), K::button, mp[5], [&g] { g.open_panel_rol(); });
+    add("btn_new_game", plain(), K::button, mp[5], [&g] { g.open_panel_set_rol_pl(); });
+    add("btn_open_game", &g.btn_open_game, K::button, mp[5], [&g] { g.open_panel_game(); });
+    add("btn_open_help", plain(), K::button, mp[5], [&g] { g.open_panel_help(); });
+    add("btn_open_shop", plain(), K::button, mp[5], [&g] { g.open_panel_shop(); });
+
+    // 3: the game panel and the game's own panels over it
+    add("txt_hint_game", &g.txt_hint_game, K::label, mp[3]);
+    add("btn_home_game", plain(), K::button, mp[3], [&g] { g.go_home(); });
+    add("content_night", &g.content_night, K::container, mp[3]);
+    add("btn_no_exit_vote", &g.btn_no_exit_vote, K::hold_button, mp[3], [&g] { g.start_fiil_no_vote(); },
+        [&g] { g.stop_fill(); });
+    add("fill_no_vote", &g.fill_no_vote, K::fill_bar, mp[3]);
+
+    const int talk = add("panel_talk", &g.panel_talk, K::panel, mp[3], {}, {}, true);
+    add("txt_name_pl_talk", &g.txt_name_pl_talk, K::label, talk);
+    add("txt_timer_talk", &g.txt_timer_talk, K::label, talk);
+    add("txt_timer_chalesh", &g.txt_timer_chalesh, K::label, talk);
+    add("btn_talk", &g.btn_talk, K::button, talk, [&g] { g.start_talk(); });
+    add("btn_chalesh", &g.btn_chalesh, K::button, talk, [&g] { g.start_chalesh(); });
+    add("btn_next_talk", &g.btn_next_talk, K::button, talk, [&g] { g.next_talk(); });
+    add("btn_start_gun", &g.btn_start_gun, K::button, talk);
+
+    const int reveal = add("panel_show_rol", &g.panel_show_rol, K::panel, mp[3], {}, {}, true);
+    add("txt_hint_rol", &g.txt_hint_rol, K::label, reveal);
+    add("btn_show_rol", &g.btn_show_rol, K::button, reveal, [&g] { g.show_rol(); });
+    const int card = add("base_image_rol", &g.base_image_rol, K::panel, reveal);
+    add("img_rol", &g.img_rol, K::image, card);
+    add("txt_rol", &g.txt_rol, K::label, card);
+    add("txt_mafai_friends", &g.txt_mafai_friends, K::label, card);
+    add("btn_show_nextrol", &g.btn_show_nextrol, K::button, reveal, [&g] { g.show_next_rol(); });
+
+    const int night = add("panel_act_night", &g.panel_act_night, K::panel, mp[3], {}, {}, true);
+    add("txt_name_rol_act", &g.txt_name_rol_act, K::label, night);
+    add("btn_next_result_night", &g.btn_next_result_night, K::button, night);
+    add("btn_show_status_city", &g.btn_show_status_city, K::button, night, [&g] { g.show_status_city(); });
+    add("panel_pl_act_night", &g.panel_pl_act_night, K::panel, mp[3], {}, {}, true);
+
+    const int prompt = add("panel_prompt_vote", &g.panel_prompt_vote, K::panel, mp[3], {}, {}, true);
+    add("txt_prompt_vote", &g.txt_prompt_vote, K::label, prompt);
+    add("btn_vote_yes", plain(), K::button, prompt, [&g] { g.vote_for_exit(); });
+    add("btn_vote_no", plain(), K::button, prompt, [&g] { g.exit_prompt_vote_exit(); });
+
+    add("panel_gun", &g.panel_gun, K::panel, mp[3], {}, {}, true);
+    add("panel_alert_gun", &g.panel_alert_gun, K::panel, mp[3], {}, {}, true);
+    add("panel_lastcard", &g.panel_lastcard, K::panel, mp[3], {}, {}, true);
+
+    const int end = add("panel_game_end", &g.panel_game_end, K::panel, mp[3], {}, {}, true);
+    add("txt_result_game", &g.txt_result_game, K::label, end);
+    add("content_all_act", &g.content_all_act, K::container, end);
+    add("btn_end_new_game", plain(), K::button, end, [&g] { g.open_panel_set_rol_pl(); });
+    add("btn_end_home", plain(), K::button, end, [&g] { g.close_panel_game_end(); });
+
+    // Panels over every main panel.
+    const int opt = add("panel_option", &g.panel_option, K::panel, -1, {}, {}, true);
+    add("toggle_automatic_rol", &g.toggle_automatic_rol, K::toggle, opt, [&g] { g.change_automatic_rol(); });
+    add("toggle_lastcard", &g.toggle_lastcard, K::toggle, opt, [&g] { g.save_option_toggles(); });
+    add("toggle_plpass", &g.toggle_plpass, K::toggle, opt, [&g] { g.save_option_toggles(); });
+    add("toggle_taktirandaz", &g.toggle_taktirandaz, K::toggle, opt, [&g] { g.save_option_toggles(); });
+    add("toggle_bgsound", &g.toggle_bgsound, K::toggle, opt, [&g] { g.change_snd_status(); });
+    add("inp_godfather", &g.inp_godfather, K::text_input, opt, [&g] { g.chk_numberinp_correct(); });
+    add("inp_ammo_taktirandaz", &g.inp_ammo_taktirandaz, K::text_input, opt,
+        [&g] { g.chk_numberinp_correct_takavar(); });
+    add("inp_secend_for_talk", &g.inp_secend_for_talk, K::text_input, opt, [&g] { g.chk_numberinp_correct_talk(); });
+    add("inp_secend_for_chalesh", &g.inp_secend_for_chalesh, K::text_input, opt,
+        [&g] { g.chk_numberinp_correct_chalesh(); });
+    add("btn_start_new_game", plain(), K::button, opt, [&g] { g.start_new_game(); });
+    add("btn_close_option", plain(), K::button, opt, [&g] { g.close_panel_option(); });
+
+    const int run = add("panel_alert_game", &g.panel_alert_game, K::panel, -1, {}, {}, true);
+    add("fill_startnew_game", &g.fill_startnew_game, K::fill_bar, run);
+    add("btn_startnew_game", plain(), K::hold_button, run, [&g] { g.start_fiil_newgame(); },
+        [&g] { g.stop_fill_newgame(); });
+    add("btn_close_alert_game", plain(), K::button, run, [&g] { g.close_panel_alert_game_run(); });
+
+    const int help = add("panel_help", &g.panel_help, K::panel, -1, {}, {}, true);
+    add("btn_close_help", plain(), K::button, help, [&g] { g.close_panel_help(); });
+
+    const int shop = add("panel_shop", &g.panel_shop, K::panel, -1, {}, {}, true);
+    add("btn_close_shop", plain(), K::button, shop, [&g] { g.close_panel_shop(); });
+
+    // The code panel lies over everything and takes all touches.
+    const int pass = add("panel_pass", &g.panel_pass, K::panel, -1, {}, {}, true);
+    add("txt_namepl_pass", &g.txt_namepl_pass, K::label, pass);
+    add("txt_pass", &g.txt_pass, K::label, pass);
+    for (int d = 0; d <= 9; ++d)
+        add("btn_pass_" + std::to_string(d), plain(), K::button, pass, [&g, d] { g.type_pass(d); });
+    add("btn_del_pass", plain(), K::button, pass, [&g] { g.del_type_pass(); });
+    add("btn_save_pass", &g.btn_save_pass, K::button, pass, [&g] { g.saving_pass(); });
+    add("btn_enter_pass", &g.btn_enter_pass, K::button, pass, [&g] { g.chking_pass(); });
+
+    // Alerts sit on top and never block.
+    add("alerts", &g.alerts, K::container, -1);
+}
+
+int bindings::add(std::string name, control_ref ref, control_kind kind, int parent, std::function<void()> action,
+                  std::function<void()> release, bool blocks) {
+    const int i = static_cast<int>(entries_.size());
+    by_name_[name] = i;
+    entries_.push_back({std::move(name), ref, kind, parent, blocks, std::move(action), std::move(release)});
+    return i;
+}
+
+const control_entry* bindings::find(std::string_view name) const {
+    const int i = index_of(name);
+    return i < 0 ? nullptr : &entries_[static_cast<size_t>(i)];
+}
+
+int bindings::index_of(std::string_view name) const {
+    auto it = by_name_.find(std::string(name));
+    return it == by_name_.end() ? -1 : it->second;
+}
+
+bool bindings::visible(int i) const {
+    for (int k = i; k >= 0; k = entries_[static_cast<size_t>(k)].parent)
+        if (!shown_of(entries_[static_cast<size_t>(k)].ref)) return false;
+    return true;
+}
+
+std::string bindings::reach_error(int i) const {
+    if (i < 0) return "unknown control";
+    const auto& e = entries_[static_cast<size_t>(i)];
+    if (!visible(i)) return "control is hidden: " + e.name;
+    if (auto* b = std::get_if<button*>(&e.ref); b && !(*b)->interactable) return "control is not interactable: " + e.name;
+    for (size_t j = static_cast<size_t>(i) + 1; j < entries_.size(); ++j)
+        if (entries_[j].blocks && visible(static_cast<int>(j)))
+            return e.name + " lies under " + entries_[j].name;
+    return {};
+}
+
+bool bindings::reachable(int i) const { return reach_error(i).empty(); }
+
+std::string bindings::click(std::string_view name) {
+    const int i = index_of(name);
+    if (i < 0) return "unknown control: " + std::string(name);
+    const auto& e = entries_[static_cast<size_t>(i)];
+    if (e.kind != control_kind::button) return "not a button: " + e.name;
+    if (auto err = reach_error(i); !err.empty()) return err;
+    if (!e.action) return "button does nothing yet: " + e.name;
+    auto act = e.action;
+    act();
+    return {};
+}
+
+std::string bindings::press(std::string_view name) {
+    const int i = index_of(name);
+    if (i < 0) return "unknown control: " + std::string(name);
+    const auto& e = entries_[static_cast<size_t>(i)];
+    if (e.kind != control_kind::hold_button) return "not a hold control: " + e.name;
+    if (auto err = reach_error(i); !err.empty()) return err;
+    auto act = e.action;
+    act();
+    return {};
+}
+
+std::string bindings::release(std::string_view name) {
+    const int i = index_of(name);
+    if (i < 0) return "unknown control: " + std::string(name);
+    const auto& e = entries_[static_cast<size_t>(i)];
+    if (e.kind != control_kind::hold_button) return "not a hold control: " + e.name;
+    // A finger lifted from a control that has just been hidden still ends the hold.
+    if (!visible(i) && e.release) {
+        auto rel = e.release;
+        rel();
+        return {};
+    }
+    if (auto err = reach_error(i); !err.empty()) return err;
+    auto rel = e.release;
+    rel();
+    return {};
+}
+
+std::string bindings::set_text(std::string_view name, const std::string& text) {
+    const int i = index_of(name);
+    if (i < 0) return "unknown control: " + std::string(name);
+    const auto& e = entries_[static_cast<size_t>(i)];
+    auto* inp = std::get_if<text_input*>(&e.ref);
+    if (!inp) return "not a text input: " + e.name;
+    if (auto err = reach_error(i); !err.empty()) return err;
+    (*inp)->text = text;
+    if (e.action) {
+        auto act = e.action;
+        act();
+    }
+    return {};
+}
+
+std::string bindings::set_on(std::string_view name, bool on) {
+    const int i = index_of(name);
+    if (i < 0) return "unknown control: " + std::string(name);
+    const auto& e = entries_[static_cast<size_t>(i)];
+    auto* t = std::get_if<toggle*>(&e.ref);
+    if (!t) return "not a toggle: " + e.name;
+    if (auto err = reach_error(i); !err.empty()) return err;
+    const bool changed = (*t)->on != on;
+    (*t)->on = on;
+    if (changed && e.action) {  // a toggle's handler runs on a change only
+        auto act = e.action;
+        act();
+    }
+    return {};
+}
+
+std::string bindings::tap(std::string_view container_name, size_t row, std::string_view op) {
+    const int i = index_of(container_name);
+    if (i < 0) return "unknown control: " + std::string(container_name);
+    const auto& e = entries_[static_cast<size_t>(i)];
+    auto* c = std::get_if<container_base*>(&e.ref);
+    if (!c) return "not a list container: " + e.name;
+    if (auto err = reach_error(i); !err.empty()) return err;
+    if (row >= (*c)->size()) return "no row " + std::to_string(row) + " in " + e.name;
+    const auto ops = (*c)->row_ops(row);
+    if (std::find(ops.begin(), ops.end(), op) == ops.end())
+        return "row of " + e.name + " has no operation '" + std::string(op) + "'";
+    if (!(*c)->invoke(row, op)) return "row of " + e.name + " has no operation '" + std::string(op) + "'";
+    return {};
+}
+
+std::string bindings::tap_text(std::string_view container_name, const std::string& text, std::string_view op) {
+    const int i = index_of(container_name);
+    if (i < 0) return "unknown control: " + std::string(container_name);
+    auto* c = std::get_if<container_base*>(&entries_[static_cast<size_t>(i)].ref);
+    if (!c) return "not a list container: " + std::string(container_name);
+    for (size_t r = 0; r < (*c)->size(); ++r) {
+        if ((*c)->row_caption(r) == text) return tap(container_name, r, op);
+        const auto j = (*c)->row_json(r);
+        if (j.contains("name") && j["name"].is_string() && j["name"] == text) return tap(container_name, r, op);
+    }
+    return "no row reads '" + text + "' in " + std::string(container_name);
+}
+
+std::string bindings::close_alert(size_t position) {
+    if (position >= g_.alerts.size()) return "no alert at " + std::to_string(position);
+    g_.alerts.invoke(position, "close_alert");
+    return {};
+}
+
+nlohmann::json bindings::touchable() const {
+    nlohmann::json out = nlohmann::json::array();
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const auto& e = entries_[i];
+        if (e.kind == control_kind::panel || e.kind == control_kind::label || e.kind == control_kind::image ||
+            e.kind == control_kind::fill_bar)
+            continue;
+        if (!reachable(static_cast<int>(i))) continue;
+        switch (e.kind) {
+            case control_kind::button:
+                if (e.action) out.push_back({{"click", e.name}});
+                break;
+            case control_kind::hold_button: out.push_back({{"press", e.name}}); break;
+            case control_kind::toggle:
+            case control_kind::text_input: out.push_back({{"set", e.name}}); break;
+            case control_kind::container: {
+                auto* c = std::get<container_base*>(e.ref);
+                for (size_t r = 0; r < c->size(); ++r) {
+                    if (e.name == "alerts") {
+                        out.push_back({{"close_alert", r}});
+                        continue;
+                    }
+                    for (auto op : c->row_ops(r)) {
+                        nlohmann::json cmd = {{"tap", e.name}, {"row", r}};
+                        if (!op.empty()) cmd["op"] = std::string(op);
+                        out.push_back(cmd);
+                    }
+                }
+                break;
+            }
+            default: break;
+        }
+    }
+    return out;
+}
+
+nlohmann::json bindings::dump_control(int i) const {
+    const auto& e = entries_[static_cast<size_t>(i)];
+    return std::visit(
+        overloaded{[](panel* p) { return nlohmann::json{{"shown", p->shown}}; },
+                   [](label* l) { return nlohmann::json{{"text", l->text}, {"shown", l->shown}}; },
+                   [](button* b) { return nlohmann::json{{"shown", b->shown}, {"interactable", b->interactable}}; },
+                   [](image* im) { return nlohmann::json{{"shown", im->shown}, {"pic", im->pic}}; },
+                   [](fill_bar* f) { return nlohmann::json{{"shown", f->shown}, {"pic", f->pic}, {"fill", f->fill}}; },
+                   [](toggle* t) { return nlohmann::json{{"on", t->on}}; },
+                   [](text_input* t) { return nlohmann::json{{"text", t->text}}; },
+                   [](container_base* c) {
+                       nlohmann::json rows = nlohmann::json::array();
+                       for (size_t r = 0; r < c->size(); ++r) rows.push_back(c->row_json(r));
+                       return nlohmann::json{{"rows", rows}};
+                   }},
+        e.ref);
+}
+
+int bindings::shown_panel() const {
+    for (int i = 0; i < game_ctrl::main_panel_count; ++i)
+        if (g_.list_panel[static_cast<size_t>(i)].shown) return i;
+    return -1;
+}
+
+}  // namespace ravi

@@ -1,0 +1,78 @@
+#pragma once
+// The one table that names every control of the controller, says where it
+// sits on screen (its panel and its place in the stacking order) and binds it
+// to the operation it runs. The views and the driver both go through it, so a
+// person and a script can do exactly the same things. Plain C++: no Qt here.
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/game_ctrl.h"
+
+namespace ravi {
+
+using control_ref = std::variant<panel*, label*, button*, image*, fill_bar*, toggle*, text_input*, container_base*>;
+
+enum class control_kind { panel, label, button, hold_button, image, fill_bar, toggle, text_input, container };
+
+struct control_entry {
+    std::string name;
+    control_ref ref;
+    control_kind kind;
+    int parent = -1;         // index of the holding panel, -1 at the top
+    bool blocks = false;     // a shown panel that covers everything stacked under it
+    std::function<void()> action;   // click, set handler (after the value changed), or press
+    std::function<void()> release;  // hold buttons
+};
+
+class bindings {
+public:
+    explicit bindings(game_ctrl& g);
+
+    const std::vector<control_entry>& controls() const { return entries_; }
+    const control_entry* find(std::string_view name) const;
+    int index_of(std::string_view name) const;
+
+    // Shown, and every panel that holds it shown.
+    bool visible(int i) const;
+    // Visible, interactable, and under no shown panel that takes all touches.
+    bool reachable(int i) const;
+
+    // Each answers "" when done, otherwise why it was refused (English, for the driver).
+    std::string click(std::string_view name);
+    std::string press(std::string_view name);
+    std::string release(std::string_view name);
+    std::string set_text(std::string_view name, const std::string& text);
+    std::string set_on(std::string_view name, bool on);
+    std::string tap(std::string_view container_name, size_t row, std::string_view op = "");
+    std::string tap_text(std::string_view container_name, const std::string& text, std::string_view op = "");
+    std::string close_alert(size_t position);
+
+    // What a person could touch now, as driver commands, in screen order.
+    nlohmann::json touchable() const;
+    nlohmann::json dump_control(int i) const;
+    // Index of the main panel now shown, or -1.
+    int shown_panel() const;
+
+    game_ctrl& game() { return g_; }
+
+private:
+    int add(std::string name, control_ref ref, control_kind kind, int parent, std::function<void()> action = {},
+            std::function<void()> release = {}, bool blocks = false);
+    std::string reach_error(int i) const;
+    // Buttons that carry no state of the controller live here.
+    button* plain() { return &plain_.emplace_back(); }
+    std::deque<button> plain_;
+    game_ctrl& g_;
+    std::vector<control_entry> entries_;
+    std::unordered_map<std::string, int> by_name_;
+};
+
+}  // namespace ravi
