@@ -1,11 +1,249 @@
+// Opening the options, starting a game, the phase dispatcher and dropping a game.
 #include "fixture.h"
 
 namespace ravi::test {
 namespace {
 
-using phases = game_fixture;
+constexpr int godfather = 0, simple1 = 6, doctor = 9, kargah = 10, negahban = 11, gunner = 14, zereh = 15,
+              cit1 = 16, cit2 = 17, cit3 = 18;
+const std::vector<std::string> five = {"a", "b", "c", "d", "e"};
 
-TEST_F(phases, placeholder_builds) { EXPECT_TRUE(g.list_panel[5].shown); }
+struct phases : game_fixture {
+    void five_seats(bool codes = false) {
+        set_table(five, {seat({godfather}), seat({doctor}), seat({kargah}), seat({cit1}), seat({simple1})}, codes);
+    }
+    void start_five() {
+        five_seats();
+        queue_random({0, 0, 0, 0, 0});  // the deal: a b c d e into seats 0..4
+        g.start_new_game();
+    }
+};
+
+TEST_F(phases, options_open_only_with_one_seat_per_player) {
+    five_seats();
+    g.selected_rols_game.push_back(seat({cit2}));
+    g.open_panel_set_rol_pl();
+    EXPECT_EQ(last_alert(), "تعداد بازیکنان با نقش ها یکی نیست. بخش پلیر و نقش را دوباره چک کنید");
+    EXPECT_FALSE(g.panel_option.shown);
+    g.selected_rols_game.pop_back();
+    g.set_bg_img(3);
+    g.open_panel_set_rol_pl();
+    EXPECT_TRUE(g.panel_option.shown);
+    EXPECT_EQ(ui.shown_panel(), -1);
+    EXPECT_EQ(g.bg_img.pic, "bg_0");
+    g.close_panel_option();
+    EXPECT_FALSE(g.panel_option.shown);
+    EXPECT_EQ(ui.shown_panel(), 5);
+}
+
+TEST_F(phases, number_inputs_are_normalised) {
+    struct row { const char* typed; const char* shown; };
+    const row rows[] = {{"", "1"}, {"-3", "3"}, {"007", "7"}, {"۱۲", "12"}, {"٣", "3"}, {"12a", "12a"},
+                        {"99999999999", "99999999999"}, {"0", "0"}};
+    for (const auto& r : rows) {
+        g.inp_godfather.text = r.typed;
+        g.chk_numberinp_correct();
+        EXPECT_EQ(g.inp_godfather.text, r.shown) << r.typed;
+    }
+}
+
+TEST_F(phases, a_number_input_that_is_no_whole_number_never_starts_a_game) {
+    const char* bad[] = {"12a", "abc", "99999999999", "-2147483648", "1.5", "--1"};
+    for (const char* text : bad) {
+        five_seats();
+        g.alerts.clear();
+        g.inp_secend_for_talk.text = text;
+        g.start_new_game();
+        EXPECT_FALSE(g.all_act_night_ctrl.game_started) << text;
+        ASSERT_EQ(g.alerts.size(), 1u) << text;
+        EXPECT_NE(last_alert().find("عدد صحیح"), std::string::npos);
+    }
+}
+
+TEST_F(phases, start_refuses_an_empty_roster_and_a_table_without_one_seat_each) {
+    g.start_new_game();
+    EXPECT_EQ(last_alert(), "ابتدا بازیکن و نقش تعریف کنید");
+    five_seats();
+    g.selected_rols_game.pop_back();
+    g.start_new_game();  // dealing would run past the seats
+    EXPECT_EQ(last_alert(), "تعداد بازیکنان با نقش ها یکی نیست. بخش پلیر و نقش را دوباره چک کنید");
+    EXPECT_FALSE(g.all_act_night_ctrl.game_started);
+}
+
+TEST_F(phases, starting_a_game_makes_a_fresh_record_from_the_options) {
+    five_seats();
+    g.inp_godfather.text = "-2";
+    g.inp_ammo_taktirandaz.text = "3";
+    g.inp_secend_for_talk.text = "30";
+    g.inp_secend_for_chalesh.text = "20";
+    g.toggle_taktirandaz.on = true;
+    g.all_action_game = {"old"};
+    g.base_last_card[2].used = true;
+    g.tmp_role.all_rols.push_back(g.all_base_rols[cit3]);
+    g.txt_rol.text = "old";
+    hp.sound.events.clear();
+    queue_random({4, 0, 2, 1, 0});
+    g.start_new_game();
+    const auto& n = g.all_act_night_ctrl;
+    EXPECT_TRUE(n.game_started);
+    EXPECT_TRUE(n.is_first_night);
+    EXPECT_EQ(n.number_godfather_research, 2);
+    EXPECT_EQ(n.remain_estelam, 2);
+    EXPECT_EQ(n.nm_taktirandaz_shot, 3);
+    EXPECT_EQ(n.nm_takavar_shot, 3);
+    EXPECT_EQ(n.nm_gun_war, 0);
+    EXPECT_EQ(g.secend_for_talk, 30);
+    EXPECT_EQ(g.secend_for_chalesh, 20);
+    EXPECT_TRUE(g.taktirandaz_first_night_shoot);
+    EXPECT_TRUE(g.all_action_game.empty());
+    EXPECT_TRUE(g.tmp_role.all_rols.empty());
+    EXPECT_TRUE(g.txt_rol.text.empty());
+    EXPECT_FALSE(g.base_image_rol.shown);
+    ASSERT_EQ(n.lastcard_game.size(), 5u);
+    for (const auto& c : n.lastcard_game) EXPECT_FALSE(c.used);
+    EXPECT_EQ(n.rol_for_zehne_ziba, "ذره پوش");
+    // The deal: each draw picks from the names left, in their order.
+    std::vector<std::string> dealt;
+    for (const auto& s : g.all_rols_game) dealt.push_back(s.name_player);
+    EXPECT_EQ(dealt, (std::vector<std::string>{"e", "a", "d", "c", "b"}));
+    EXPECT_EQ(ui.shown_panel(), 3);
+    EXPECT_EQ(g.nm_night, 0);
+    EXPECT_EQ(g.txt_hint_game.text, "آشنایی با نقش خود");
+    ASSERT_FALSE(hp.sound.events.empty());
+    EXPECT_EQ(hp.sound.events[0], (nlohmann::json{{"channel", "src"}, {"clip", 16}}));
+    EXPECT_EQ(g.txt_timer_talk.text, "0");
+    EXPECT_EQ(g.txt_timer_chalesh.text, "0");
+}
+
+TEST_F(phases, a_gunman_anywhere_in_a_seat_brings_the_guns) {
+    set_table(five, {seat({doctor, gunner}), seat({godfather}), seat({kargah}), seat({cit1}), seat({simple1})});
+    g.start_new_game();
+    EXPECT_EQ(g.all_act_night_ctrl.nm_gun_war, 1);
+    EXPECT_EQ(g.all_act_night_ctrl.nm_gun_fake, 1);
+}
+
+TEST_F(phases, the_beautiful_mind_target_is_the_last_shield_role_found) {
+    struct row { std::vector<base_rol> seats; const char* target; };
+    const row rows[] = {
+        {{seat({doctor}), seat({cit1})}, "ذره پوش"},
+        {{seat({cit1}), seat({zereh}), seat({cit2}), seat({doctor}), seat({negahban})}, "نگهبان"},
+        {{seat({cit1}), seat({negahban}), seat({cit2}), seat({doctor}), seat({zereh})}, "ذره پوش"},
+        {{seat({negahban, zereh}), seat({cit1})}, "نگهبان"},  // first of that seat's roles
+    };
+    for (const auto& r : rows) {
+        g.all_rols_game = r.seats;
+        EXPECT_EQ(g.find_rol_for_zehne_ziba(), r.target);
+    }
+}
+
+TEST_F(phases, three_left_means_exactly_three) {
+    g.all_rols_game = {seat({cit1}), seat({cit2}), seat({doctor}), seat({godfather})};
+    EXPECT_FALSE(g.is_k_us());
+    g.all_rols_game[0].all_rols[0].NmHealth = -1;
+    EXPECT_TRUE(g.is_k_us());
+    g.all_rols_game[1].all_rols[0].NmHealth = -1;
+    EXPECT_FALSE(g.is_k_us());
+}
+
+TEST_F(phases, every_phase_shows_its_hint_and_plays_its_sound) {
+    start_five();
+    struct row { int phase; const char* hint; int sound; };
+    const row rows[] = {
+        {5, "شروع اقدامات شب", 10}, {6, "مرور اقدامات شب", 8}, {7, "نتیجه ی شب گذشته", -1},
+        {4, "رای گیری برای خروج", 12},
+    };
+    for (const auto& r : rows) {
+        hp.sound.events.clear();
+        g.nm_night = r.phase;
+        g.night_hint();
+        EXPECT_EQ(g.txt_hint_game.text, r.hint) << r.phase;
+        bool played = false;
+        for (const auto& e : hp.sound.events)
+            if (e["channel"] == "src" && e.contains("clip")) played = played || e["clip"] == r.sound;
+        EXPECT_EQ(played, r.sound >= 0) << r.phase;
+    }
+}
+
+TEST_F(phases, the_vote_with_three_left_has_its_own_hint_and_sound) {
+    start_five();
+    g.all_rols_game[3].all_rols[0].NmHealth = -1;
+    g.all_rols_game[4].all_rols[0].NmHealth = -1;
+    hp.sound.events.clear();
+    g.nm_night = 4;
+    g.night_hint();
+    EXPECT_EQ(g.txt_hint_game.text, "تنها سه نفر موندن و یک نفر باید به عنوان مافیا خارج بشه. رای خروج برای؟");
+    EXPECT_EQ(hp.sound.events.at(0), (nlohmann::json{{"channel", "src"}, {"clip", 3}}));
+}
+
+TEST_F(phases, a_phase_past_the_table_dispatches_nothing) {
+    start_five();
+    g.txt_hint_game.text = "x";
+    hp.sound.events.clear();
+    for (int p : {8, 9, -1}) {
+        g.nm_night = p;
+        g.night_hint();
+    }
+    EXPECT_EQ(g.txt_hint_game.text, "x");
+    EXPECT_TRUE(hp.sound.events.empty());
+}
+
+TEST_F(phases, a_running_game_closes_the_setup_screens_behind_the_alert) {
+    start_five();
+    g.fill_startnew_game.set(0.4);
+    using opener_fn = void (game_ctrl::*)();
+    for (opener_fn opener : {&game_ctrl::open_panel_users, &game_ctrl::open_panel_rol, &game_ctrl::open_panel_set_rol_pl}) {
+        g.panel_alert_game.shown = false;
+        (g.*opener)();
+        EXPECT_TRUE(g.panel_alert_game.shown);
+        EXPECT_EQ(g.fill_startnew_game.fill, 0);
+        EXPECT_FALSE(g.panel_option.shown);
+    }
+    g.close_panel_alert_game_run();
+    EXPECT_FALSE(g.panel_alert_game.shown);
+}
+
+TEST_F(phases, hold_to_confirm_released_early_does_nothing) {
+    start_five();
+    g.open_panel_alert_game_run();
+    g.start_fiil_newgame();
+    advance(500);
+    EXPECT_NEAR(g.fill_startnew_game.fill, 0.6, 1e-9);
+    g.stop_fill_newgame();
+    EXPECT_EQ(g.fill_startnew_game.fill, 0);
+    advance(2000);
+    EXPECT_TRUE(g.chk_game_run());
+    EXPECT_TRUE(g.panel_alert_game.shown);
+}
+
+TEST_F(phases, hold_to_confirm_for_a_second_drops_the_game) {
+    start_five();
+    g.panel_talk.shown = true;
+    g.btn_show_rol.shown = true;
+    g.open_panel_alert_game_run();
+    g.start_fiil_newgame();
+    advance(900);
+    EXPECT_TRUE(g.chk_game_run());  // the tenth call fills the bar
+    EXPECT_EQ(g.fill_startnew_game.fill, 1);
+    advance(100);                   // the eleventh acts
+    EXPECT_FALSE(g.all_act_night_ctrl.game_started);
+    EXPECT_FALSE(g.panel_alert_game.shown);
+    EXPECT_TRUE(g.panel_option.shown);
+    EXPECT_FALSE(g.panel_talk.shown);
+    EXPECT_FALSE(g.btn_show_rol.shown);
+    EXPECT_TRUE(g.txt_hint_game.text.empty());
+    for (const auto& s : g.all_rols_game) EXPECT_TRUE(s.name_player.empty());
+    EXPECT_EQ(g.players, five);
+    EXPECT_EQ(g.selected_rols_game.size(), 5u);
+    EXPECT_FALSE(g.sched.repeating(game_ctrl::fill_newgame_timer));
+}
+
+TEST_F(phases, a_game_that_ended_opens_the_options_without_the_hold) {
+    start_five();
+    g.all_act_night_ctrl.game_end = true;
+    g.open_panel_set_rol_pl();
+    EXPECT_TRUE(g.panel_option.shown);
+    EXPECT_FALSE(g.panel_alert_game.shown);
+}
 
 }  // namespace
 }  // namespace ravi::test

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the app and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target ravi
+exec ./build/app/ravi "$@"
