@@ -1,11 +1,93 @@
-// Player codes (to be written).
+// Player codes: the three-digit gate over everything a player must do alone.
+#include <algorithm>
+
 #include "core/game_ctrl.h"
 
 namespace ravi {
-void game_ctrl::show_panel_for_pl_pass() {}
-void game_ctrl::saving_pass() {}
-void game_ctrl::request_pass(const std::string&) {}
-void game_ctrl::type_pass(int32_t) {}
-void game_ctrl::del_type_pass() {}
-void game_ctrl::chking_pass() {}
+
+namespace {
+const char* const heading_tail = " رمز خود را وارد کند";
+const char* const msg_three_only = "فقط 3 رقمی";
+const char* const msg_need_three = "رمز باید 3 رقمی باشد";
+const char* const msg_wrong_code = "رمز اشتباه است!";
+const char* const msg_empty_name = "نام نباید خالی باشد";
+const char* const msg_duplicate_name = "نام بازیکنان نباید تکراری باشد";
+
+// Position of the first roster entry naming `name`; an empty name names nobody.
+std::optional<size_t> roster_index(const std::vector<std::string>& players, const std::string& name) {
+    for (size_t i = 0; i < players.size(); ++i)
+        if (same_player(players[i], name)) return i;
+    return std::nullopt;
+}
+}  // namespace
+
+void game_ctrl::show_panel_for_pl_pass() {
+    panel_pass.shown = true;
+    txt_pass.text.clear();
+    btn_save_pass.shown = true;
+    btn_enter_pass.shown = true;
+    txt_namepl_pass.text = inp_pl_name.text + heading_tail;
+}
+
+void game_ctrl::saving_pass() {
+    if (txt_pass.text.size() < 3) {
+        show_alert(msg_need_three);
+        return;
+    }
+    // add_player checked the name; checked again so no call can put an empty
+    // or second copy of a name into the roster.
+    if (inp_pl_name.text.empty()) {
+        show_alert(msg_empty_name);
+        return;
+    }
+    if (std::find(players.begin(), players.end(), inp_pl_name.text) != players.end()) {
+        show_alert(msg_duplicate_name);
+        return;
+    }
+    // The codes may have come up short from elsewhere; pad so the new code lands at his index.
+    players_pass.resize(players.size());
+    players.push_back(inp_pl_name.text);
+    players_pass.push_back(txt_pass.text);
+    show_alert(" رمز شما: " + txt_pass.text);
+    inp_pl_name.text.clear();
+    txt_pass.text.clear();
+    panel_pass.shown = false;
+    show_player();
+}
+
+void game_ctrl::request_pass(const std::string& plname) {
+    if (!toggle_plpass.on) return;
+    panel_pass.shown = true;
+    txt_namepl_pass.text = plname + heading_tail;
+    btn_save_pass.shown = false;
+    btn_enter_pass.shown = true;
+}
+
+void game_ctrl::type_pass(int32_t nm) {
+    if (txt_pass.text.size() > 2) {
+        show_alert(msg_three_only);
+        return;
+    }
+    if (nm < 0 || nm > 9) return;  // one key, one digit
+    txt_pass.text += std::to_string(nm);
+}
+
+void game_ctrl::del_type_pass() {
+    if (!txt_pass.text.empty()) txt_pass.text.pop_back();
+}
+
+void game_ctrl::chking_pass() {
+    // The gate keeps no record of whom it asked for: the game state says whose code counts.
+    size_t index = roster_index(players, current_player()).value_or(0);
+    if (nm_night == 3)
+        if (auto gun = roster_index(players, all_act_night_ctrl.tmp_pl_have_gun)) index = *gun;
+    // A missing or empty code is never matched.
+    if (index < players_pass.size() && !players_pass[index].empty() && players_pass[index] == txt_pass.text) {
+        panel_pass.shown = false;
+    } else {
+        show_alert(msg_wrong_code);
+    }
+    txt_pass.text.clear();
+}
+
 }  // namespace ravi

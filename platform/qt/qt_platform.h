@@ -1,0 +1,87 @@
+#pragma once
+// The platform interfaces of the game on Qt, and the bundle the app hands to
+// the controller.
+
+#include <functional>
+#include <memory>
+#include <random>
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWindow>
+
+#include "core/platform.h"
+#include "platform/qt/qt_audio.h"
+#include "platform/qt/qt_log.h"
+#include "platform/qt/qt_store.h"
+
+namespace ravi::qt {
+
+// Monotonic milliseconds since the platform was made.
+class qt_clock : public clock_source {
+public:
+    qt_clock() { timer_.start(); }
+    int64_t now_ms() const override { return timer_.elapsed(); }
+
+private:
+    QElapsedTimer timer_;
+};
+
+class qt_random : public random_source {
+public:
+    qt_random() : gen_(std::random_device{}()) {}
+    int32_t range(int32_t lo, int32_t hi) override;
+
+private:
+    std::mt19937 gen_;
+};
+
+// On a desktop the screen is the window: kept as the user sized it.
+class qt_screen : public screen_control {
+public:
+    void keep_screen_on() override;
+    void set_resolution(int width, int height, bool full_screen) override;
+    QPointer<QWindow> window;
+};
+
+class qt_device : public device_info {
+public:
+    bool is_android() const override;
+    bool network_reachable() const override;
+    std::string device_id() const override;
+    std::string model() const override;
+    int memory_mb() const override;
+    std::string package_id() const override;
+    void open_url(const std::string& url) override;
+};
+
+// No network yet: every request answers status 0 "not available", later on
+// the event loop, never inside the call.
+class qt_http : public http_client {
+public:
+    void get(const std::string& url, const std::map<std::string, std::string>& query, const headers& hdrs,
+             callback done) override;
+    void post_form(const std::string& url, const std::map<std::string, std::string>& form, const headers& hdrs,
+                   callback done) override;
+    // Runs after each answer was handed out (the views refresh there).
+    std::function<void()> after_answer;
+
+private:
+    void answer_later(callback done);
+    QObject context_;  // answers still queued die with the client
+};
+
+struct qt_platform {
+    explicit qt_platform(const QString& store_path = qt_store::default_path()) : store(store_path) {}
+    qt_store store;
+    qt_audio sound;
+    qt_clock clock;
+    qt_random random;
+    qt_screen screen;
+    qt_device device;
+    qt_log log;
+    qt_http http;
+    platform view{store, sound, clock, random, screen, device, log, http};
+};
+
+}  // namespace ravi::qt

@@ -1,0 +1,92 @@
+#include "platform/qt/qt_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "platform/qt/qt_log.h"
+
+namespace ravi::qt {
+
+namespace {
+QString key_of(const std::string& key) { return QString::fromStdString(key); }
+}  // namespace
+
+qt_store::qt_store(QString path) : path_(std::move(path)) { load(); }
+
+qt_store::~qt_store() { flush(); }
+
+QString qt_store::default_path() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/store.json");
+}
+
+void qt_store::load() {
+    QFile f(path_);
+    if (!f.exists()) return;
+    if (!f.open(QIODevice::ReadOnly)) {
+        qCWarning(ravi_log) << "store: cannot read" << path_;
+        return;
+    }
+    QJsonParseError err{};
+    const auto doc = QJsonDocument::fromJson(f.readAll(), &err);
+    f.close();
+    if (err.error == QJsonParseError::NoError && doc.isObject()) {
+        values_ = doc.object();
+        return;
+    }
+    // Keep the unreadable file for whoever wants to look at it rather than
+    // overwriting it at the next save.
+    const QString bad = path_ + QStringLiteral(".bad");
+    QFile::remove(bad);
+    QFile::rename(path_, bad);
+    qCWarning(ravi_log) << "store: unreadable file moved to" << bad;
+}
+
+bool qt_store::has_key(const std::string& key) const { return values_.contains(key_of(key)); }
+
+int32_t qt_store::get_int(const std::string& key) const {
+    const QJsonValue v = values_.value(key_of(key));
+    if (!v.isDouble()) return 0;
+    const double d = v.toDouble();
+    // Only a whole number in range is an integer; anything else was not written by set_int.
+    if (d != static_cast<double>(static_cast<int64_t>(d)) || d < INT32_MIN || d > INT32_MAX) return 0;
+    return static_cast<int32_t>(d);
+}
+
+std::string qt_store::get_string(const std::string& key) const {
+    const QJsonValue v = values_.value(key_of(key));
+    return v.isString() ? v.toString().toStdString() : std::string();
+}
+
+void qt_store::set_int(const std::string& key, int32_t value) {
+    values_.insert(key_of(key), static_cast<double>(value));
+    dirty_ = true;
+}
+
+void qt_store::set_string(const std::string& key, const std::string& value) {
+    values_.insert(key_of(key), QString::fromStdString(value));
+    dirty_ = true;
+}
+
+void qt_store::flush() {
+    if (!dirty_) return;
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    QSaveFile f(path_);
+    f.setDirectWriteFallback(false);  // all or nothing, never a half-written file
+    if (!f.open(QIODevice::WriteOnly)) {
+        qCWarning(ravi_log) << "store: cannot write" << path_ << f.errorString();
+        return;
+    }
+    f.write(QJsonDocument(values_).toJson(QJsonDocument::Indented));
+    if (!f.commit()) {
+        qCWarning(ravi_log) << "store: save failed" << path_ << f.errorString();
+        return;
+    }
+    dirty_ = false;
+}
+
+}  // namespace ravi::qt

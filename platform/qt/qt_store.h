@@ -1,0 +1,48 @@
+#pragma once
+// The persistent key-value store on Qt: one JSON object in a file under the
+// app's data location. JSON keeps the kind of each value, so an integer reads
+// back as an integer and a string as a string. (QSettings in Qt 6.4 does save
+// ini files through QSaveFile as long as atomicSyncRequired() stays true, but
+// an ini file stores 1 and "1" alike, so it cannot say which kind was written.)
+// Every save goes through QSaveFile: the new file is written
+// beside the old one and renamed over it on commit, so a crash mid-write
+// leaves the previous file whole.
+
+#include <QJsonObject>
+#include <QString>
+
+#include "core/platform.h"
+
+namespace ravi::qt {
+
+class qt_store : public kv_store {
+public:
+    // `path` is the JSON file; it need not exist yet.
+    explicit qt_store(QString path);
+    ~qt_store() override;
+    qt_store(const qt_store&) = delete;
+    qt_store& operator=(const qt_store&) = delete;
+
+    // <AppDataLocation>/store.json
+    static QString default_path();
+
+    bool has_key(const std::string& key) const override;
+    // A value of the other kind reads as 0 / "", like a key never written.
+    int32_t get_int(const std::string& key) const override;
+    std::string get_string(const std::string& key) const override;
+    void set_int(const std::string& key, int32_t value) override;
+    void set_string(const std::string& key, const std::string& value) override;
+    // Writes the file when anything changed since the last flush.
+    void flush() override;
+
+    bool dirty() const { return dirty_; }
+    const QString& path() const { return path_; }
+
+private:
+    void load();
+    QString path_;
+    QJsonObject values_;
+    bool dirty_ = false;
+};
+
+}  // namespace ravi::qt

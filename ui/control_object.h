@@ -1,0 +1,72 @@
+#pragma once
+// One control of the controller as QML sees it. Made once per entry of the
+// control table and kept for the life of the bridge, so a binding to
+// Game.control("x") never has to be rebuilt. Values are read from the
+// controller; refresh() compares them with what QML last saw and emits only
+// the signals of what changed.
+
+#include <string>
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include "ui/bindings.h"
+#include "ui/rows_model.h"
+
+namespace ravi {
+
+class control_object : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(GameControl)
+    QML_UNCREATABLE("controls come from Game.control(name)")
+    Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(QString kind READ kind CONSTANT)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    Q_PROPERTY(bool on READ on NOTIFY onChanged)
+    Q_PROPERTY(double fill READ fill NOTIFY fillChanged)
+    Q_PROPERTY(QString pic READ pic NOTIFY picChanged)
+    Q_PROPERTY(bool interactable READ interactable NOTIFY interactableChanged)
+    Q_PROPERTY(ravi::rows_model* rows READ rows CONSTANT)
+public:
+    control_object(const control_entry& e, QObject* parent);
+
+    QString name() const { return name_; }
+    QString kind() const;
+    bool shown() const { return seen_.shown; }
+    QString text() const { return QString::fromStdString(seen_.text); }
+    bool on() const { return seen_.on; }
+    double fill() const { return seen_.fill; }
+    QString pic() const { return QString::fromStdString(seen_.pic); }
+    bool interactable() const { return seen_.interactable; }
+    rows_model* rows() const { return rows_; }
+
+    // Emits the change signal of every value that differs from the last refresh.
+    void refresh();
+
+signals:
+    void shownChanged();
+    void textChanged();
+    void onChanged();
+    void fillChanged();
+    void picChanged();
+    void interactableChanged();
+
+private:
+    struct values {
+        bool shown = true;
+        std::string text;
+        bool on = false;
+        double fill = 0;
+        std::string pic;
+        bool interactable = true;
+    };
+    values read() const;
+    const control_entry& entry_;
+    QString name_;
+    values seen_;
+    rows_model* rows_ = nullptr;
+};
+
+}  // namespace ravi

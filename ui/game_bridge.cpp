@@ -1,0 +1,79 @@
+#include "ui/game_bridge.h"
+
+#include <QQmlEngine>
+
+#include "platform/qt/qt_log.h"
+
+namespace ravi {
+
+game_bridge::game_bridge(bindings& ui, QObject* parent) : QObject(parent), ui_(ui) {
+    const auto& entries = ui_.controls();
+    controls_.reserve(entries.size());
+    for (const auto& e : entries) {
+        auto* c = new control_object(e, this);
+        QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+        controls_.push_back(c);
+        by_name_.insert(c->name(), c);
+    }
+    instance_ = this;
+}
+
+game_bridge::~game_bridge() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+game_bridge* game_bridge::create(QQmlEngine*, QJSEngine*) {
+    if (!instance_) qFatal("Game is used before the program made its bridge");
+    // The program owns the bridge; the engine must never delete it.
+    QQmlEngine::setObjectOwnership(instance_, QQmlEngine::CppOwnership);
+    return instance_;
+}
+
+control_object* game_bridge::control(const QString& name) const {
+    auto* c = by_name_.value(name, nullptr);
+    if (!c) qCWarning(ravi_log) << "Game.control: no control named" << name;
+    return c;
+}
+
+QString game_bridge::done(const char* action, const std::string& why) {
+    if (why.empty()) {
+        refresh();
+        return {};
+    }
+    const QString w = QString::fromStdString(why);
+    qCInfo(ravi_log) << action << "refused:" << w;
+    emit refused(QLatin1String(action), w);
+    return w;
+}
+
+QString game_bridge::click(const QString& name) { return done("click", ui_.click(name.toStdString())); }
+QString game_bridge::press(const QString& name) { return done("press", ui_.press(name.toStdString())); }
+QString game_bridge::release(const QString& name) { return done("release", ui_.release(name.toStdString())); }
+
+QString game_bridge::setText(const QString& name, const QString& text) {
+    return done("setText", ui_.set_text(name.toStdString(), text.toStdString()));
+}
+
+QString game_bridge::setOn(const QString& name, bool on) { return done("setOn", ui_.set_on(name.toStdString(), on)); }
+
+QString game_bridge::tap(const QString& container, int row, const QString& op) {
+    if (row < 0) return done("tap", "no row " + std::to_string(row));
+    return done("tap", ui_.tap(container.toStdString(), static_cast<size_t>(row), op.toStdString()));
+}
+
+QString game_bridge::closeAlert(int position) {
+    if (position < 0) return done("closeAlert", "no alert at " + std::to_string(position));
+    return done("closeAlert", ui_.close_alert(static_cast<size_t>(position)));
+}
+
+QUrl game_bridge::picUrl(const QString& id) const {
+    if (id.isEmpty()) return {};
+    return QUrl(QStringLiteral("qrc:/content/pictures/") + id + QStringLiteral(".svg"));
+}
+
+void game_bridge::refresh() {
+    ++refreshes_;
+    for (auto* c : controls_) c->refresh();
+}
+
+}  // namespace ravi

@@ -1,0 +1,23 @@
+#pragma once
+// What every program that shows the views sets up the same way: the Basic
+// controls style, the Vazirmatn font from the resources, right to left, and
+// where the root view lives in the resources.
+
+#include <QString>
+#include <QUrl>
+
+class QGuiApplication;
+class QQmlEngine;
+
+namespace ravi {
+
+// Before the engine loads anything. Answers the font family now in use.
+QString prepare_look(QGuiApplication& app);
+// Whether the embedded Vazirmatn font was loaded.
+bool vazirmatn_loaded();
+QUrl main_view_url();
+// Lets the engine find the module's qmldir in the resources (Qt 6.4 does not
+// look under qrc:/ by itself), so `import Ravi` brings every view type.
+void prepare_engine(QQmlEngine& engine);
+
+}  // namespace ravi

@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Ravi
+
+// An on/off option of the game: shows the game's state and asks the game to
+// change it; it never flips on its own.
+AbstractButton {
+    id: root
+    property string ctl: ""
+    readonly property var control: ctl !== "" ? Game.control(ctl) : null
+    readonly property bool on: control ? control.on : false
+
+    implicitHeight: Math.max(Theme.touch, label.implicitHeight + 2 * Theme.gapSmall)
+    implicitWidth: Theme.px(900)
+    leftPadding: Theme.gap
+    rightPadding: Theme.gap
+    focusPolicy: Qt.StrongFocus
+    onPressed: forceActiveFocus()
+    onClicked: if (ctl !== "") Game.setOn(ctl, !on)
+
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: on
+    Accessible.name: text
+
+    background: Rectangle {
+        radius: Theme.radiusSmall
+        color: root.down ? "#26ffffff" : "#12ffffff"
+        border.width: root.visualFocus ? Theme.line : 0
+        border.color: Theme.amber
+    }
+
+    contentItem: RowLayout {
+        spacing: Theme.gap
+        RText {
+            id: label
+            Layout.fillWidth: true
+            plain: root.text
+            font.pixelSize: Theme.fontBody
+            Accessible.ignored: true
+        }
+        Rectangle {
+            id: track
+            Layout.preferredWidth: Theme.px(150)
+            Layout.preferredHeight: Theme.px(84)
+            radius: height / 2
+            color: root.on ? Theme.teal : Theme.nightLine
+            border.width: Theme.line
+            border.color: root.on ? Theme.tealDeep : "#55ffffff"
+            Rectangle {
+                // In a right-to-left screen "on" sits at the far (left) end.
+                width: parent.height - Theme.px(16)
+                height: width
+                radius: width / 2
+                y: Theme.px(8)
+                x: root.on ? Theme.px(8) : parent.width - width - Theme.px(8)
+                color: root.on ? Theme.sand : Theme.textMuted
+            }
+        }
+    }
+}

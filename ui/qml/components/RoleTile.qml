@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Ravi
+
+// A role or seat tile: picture, Persian name and, when chosen, a check mark.
+AbstractButton {
+    id: root
+    property string pic: ""
+    property string name: ""
+    property bool chosen: false
+    property bool passive: false   // shown for reading only
+
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: chosen ? name + "، انتخاب شده" : name
+
+    background: Rectangle {
+        radius: Theme.radius
+        color: root.chosen ? "#4df2b557" : (root.down && !root.passive ? "#33ffffff" : Theme.card)
+        border.width: root.chosen ? Theme.px(8) : Theme.line
+        border.color: root.chosen ? Theme.amber : (root.visualFocus ? Theme.sand : Theme.nightLine)
+    }
+
+    contentItem: Item {
+        Picture {
+            id: picture
+            pic: root.pic
+            anchors.top: parent.top
+            anchors.topMargin: Theme.gap
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width - 2 * Theme.gap, parent.height - nameText.height - 3 * Theme.gap)
+            height: width
+            Accessible.ignored: true
+        }
+        RText {
+            id: nameText
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.gapSmall
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: Theme.gapSmall
+            plain: root.name
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.fontBody
+            font.bold: true
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            Accessible.ignored: true
+        }
+        Rectangle {
+            visible: root.chosen
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.margins: Theme.gapSmall
+            width: Theme.px(84)
+            height: width
+            radius: width / 2
+            color: Theme.amber
+            Glyph {
+                anchors.centerIn: parent
+                width: parent.width * 0.7
+                height: width
+                kind: "check"
+                color: Theme.textOnLight
+            }
+        }
+    }
+}

@@ -1,0 +1,59 @@
+pragma Singleton
+import QtQuick
+
+// Palette, type and sizes of the whole app. Everything is drawn for a
+// 1080 px wide portrait screen and scaled to the real window from here.
+QtObject {
+    // Main.qml keeps these equal to the window.
+    property real windowWidth: 1080
+    property real windowHeight: 2160
+
+    // Width decides; a window much shorter than 1:2 is held back by its
+    // height so nothing falls off the bottom.
+    readonly property real scale: Math.max(0.2, Math.min(windowWidth / 1080, windowHeight / 1920))
+    function px(v) { return Math.round(v * scale) }
+
+    readonly property string fontFamily: "Vazirmatn"
+
+    // Night: deep indigo and navy.
+    readonly property color nightDeep: "#0a0f26"
+    readonly property color night: "#141a42"
+    readonly property color nightSoft: "#232b66"
+    readonly property color nightLine: "#3d478c"
+    // Day: warm amber and sand.
+    readonly property color amber: "#f2b557"
+    readonly property color amberDeep: "#d48f2c"
+    readonly property color sand: "#f7e8c9"
+    // The two sides.
+    readonly property color crimson: "#b7404d"
+    readonly property color crimsonDeep: "#8c2c38"
+    readonly property color teal: "#2e9d8e"
+    readonly property color tealDeep: "#1f7468"
+
+    readonly property color text: "#f8f2e4"
+    readonly property color textMuted: "#c2bfdc"
+    readonly property color textOnLight: "#24190a"
+    readonly property color card: "#e6141a42"
+    readonly property color cardStrong: "#f5101535"
+    readonly property color backdrop: "#b3050818"
+
+    // Sizes in window pixels.
+    readonly property real margin: px(56)
+    readonly property real gap: px(28)
+    readonly property real gapSmall: px(14)
+    readonly property real radius: px(40)
+    readonly property real radiusSmall: px(24)
+    readonly property real touch: px(150)
+    readonly property real touchSmall: px(128)
+    readonly property real line: Math.max(1, px(4))
+
+    readonly property real fontSmall: px(38)
+    readonly property real fontBody: px(46)
+    readonly property real fontLarge: px(58)
+    readonly property real fontTitle: px(76)
+    readonly property real fontDisplay: px(150)
+    readonly property real fontHuge: px(400)
+
+    // Right-to-left paragraph even when the text opens with a Latin word.
+    function rtl(s) { return s && s.length > 0 ? "\u200F" + s : "" }
+}

@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Ravi
+
+// The end of the game: the winner, every seat with its player, and the log.
+Overlay {
+    id: root
+    ctl: "panel_game_end"
+    backdrop: "#cc0a0f26"
+
+    readonly property var lines: Game.control("content_all_act")
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        anchors.topMargin: Theme.px(110)
+        anchors.bottomMargin: Theme.px(80)
+        spacing: Theme.gap
+
+        RText {
+            ctl: "txt_result_game"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.px(120)
+            font.bold: true
+            color: Theme.amber
+            Accessible.role: Accessible.Heading
+        }
+
+        Card {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ListView {
+                id: view
+                anchors.fill: parent
+                anchors.margins: Theme.gap
+                clip: true
+                spacing: Theme.px(6)
+                model: root.lines.rows
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar { }
+                delegate: Item {
+                    id: line
+                    required property var row
+                    required property int rowIndex
+                    width: view.width
+                    height: text.implicitHeight + Theme.gap
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: Theme.radiusSmall
+                        color: line.rowIndex % 2 === 0 ? "#14ffffff" : "transparent"
+                    }
+                    RText {
+                        id: text
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.leftMargin: Theme.gap
+                        anchors.rightMargin: Theme.gap
+                        plain: line.row ? line.row.txt : ""
+                        font.pixelSize: Theme.fontBody
+                    }
+                }
+                Accessible.role: Accessible.List
+                Accessible.name: "نقش‌ها و رویدادهای بازی"
+            }
+        }
+
+        RButton {
+            ctl: "btn_end_new_game"
+            Layout.fillWidth: true
+            text: "بازی جدید با همین بازیکنان"
+            glyph: "play"
+            fontSize: Theme.fontLarge
+        }
+        RButton {
+            ctl: "btn_end_home"
+            Layout.fillWidth: true
+            text: "صفحه‌ی اصلی"
+            glyph: "home"
+            tone: "quiet"
+        }
+    }
+}

@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Ravi
+
+// The exit vote: the living players as large name buttons, the prompt that
+// confirms one, and the hold button for "nobody leaves".
+Item {
+    id: root
+    anchors.fill: parent
+    property real topGap: 0
+    property real bottomGap: 0
+    readonly property var list: Game.control("content_night")
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.topMargin: root.topGap + Theme.gap
+        anchors.bottomMargin: root.bottomGap
+        anchors.leftMargin: Theme.margin
+        anchors.rightMargin: Theme.margin
+        spacing: Theme.gap
+
+        RText {
+            visible: grid.count > 0
+            Layout.fillWidth: true
+            plain: "نام کسی را که جمع رای به خروجش داده بزنید."
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontSmall
+        }
+
+        GridView {
+            id: grid
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            cellWidth: Math.floor(width / 2)
+            cellHeight: Theme.px(190)
+            model: root.list.rows
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar { }
+            delegate: Item {
+                id: cell
+                required property var row
+                required property int rowIndex
+                width: grid.cellWidth
+                height: grid.cellHeight
+                RButton {
+                    anchors.fill: parent
+                    anchors.margins: Theme.gapSmall
+                    text: cell.row ? cell.row.txt_name_pl : ""
+                    tone: "secondary"
+                    fontSize: Theme.fontLarge
+                    onClicked: Game.tap("content_night", cell.rowIndex, "")
+                }
+            }
+            Accessible.role: Accessible.List
+            Accessible.name: "بازیکنان زنده"
+        }
+
+        HoldButton {
+            ctl: "btn_no_exit_vote"
+            fillCtl: "fill_no_vote"
+            Layout.fillWidth: true
+            text: "نگه دارید: کسی خارج نشود"
+        }
+    }
+
+    Overlay {
+        ctl: "panel_prompt_vote"
+
+        Card {
+            strong: true
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.margin
+            height: column.implicitHeight + 2 * Theme.margin
+            border.color: Theme.crimson
+
+            ColumnLayout {
+                id: column
+                anchors.fill: parent
+                anchors.margins: Theme.margin
+                spacing: Theme.margin
+
+                RText {
+                    ctl: "txt_prompt_vote"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    font.pixelSize: Theme.fontLarge
+                    font.bold: true
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.gap
+                    RButton {
+                        ctl: "btn_vote_yes"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        text: "بله، خارج شود"
+                        tone: "danger"
+                    }
+                    RButton {
+                        ctl: "btn_vote_no"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        text: "نه، برگرد"
+                        tone: "secondary"
+                    }
+                }
+            }
+        }
+    }
+}

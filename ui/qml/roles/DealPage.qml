@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Ravi
+
+// Dealing by hand: the title names a player, the moderator taps his seat.
+Item {
+    id: root
+    anchors.fill: parent
+    visible: Game.control("panel_deal").shown
+    readonly property var tiles: Game.control("contnt_rol")
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        anchors.topMargin: Theme.px(100)
+        spacing: Theme.gap
+
+        RText {
+            ctl: "txt_name_pl"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+            color: Theme.amber
+            Accessible.role: Accessible.Heading
+        }
+        RText {
+            Layout.fillWidth: true
+            plain: "جایگاهی را که به این بازیکن می‌رسد بزنید."
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontSmall
+        }
+
+        GridView {
+            id: grid
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            readonly property int columns: 3
+            cellWidth: Math.floor(width / columns)
+            cellHeight: Math.round(cellWidth * 1.22)
+            model: root.tiles.rows
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar { }
+            delegate: Item {
+                id: cell
+                required property var row
+                required property int rowIndex
+                width: grid.cellWidth
+                height: grid.cellHeight
+                RoleTile {
+                    anchors.fill: parent
+                    anchors.margins: Theme.gapSmall
+                    pic: cell.row ? cell.row.rol_img : ""
+                    name: cell.row ? cell.row.txt_name_rol : ""
+                    onClicked: Game.tap("contnt_rol", cell.rowIndex, "")
+                }
+            }
+            Accessible.role: Accessible.List
+            Accessible.name: "جایگاه‌ها"
+        }
+    }
+}

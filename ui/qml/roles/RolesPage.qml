@@ -1,0 +1,118 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Ravi
+
+// Composing the seats: tap roles into the seat under the title, then commit
+// it and go on to the next seat.
+Item {
+    id: root
+    anchors.fill: parent
+    visible: Game.control("panel_rols").shown
+    readonly property var tiles: Game.control("base_scroll_rol")
+
+    component Small: RButton {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        implicitHeight: Theme.touchSmall
+        tone: "secondary"
+        fontSize: Theme.fontSmall
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        anchors.topMargin: Theme.px(80)
+        spacing: Theme.gap
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.gap
+            RButton {
+                ctl: "btn_home_rols"
+                text: "بازگشت"
+                glyph: "home"
+                tone: "quiet"
+            }
+            RText {
+                ctl: "txt_name_rol"
+                Layout.fillWidth: true
+                font.pixelSize: Theme.fontTitle
+                font.bold: true
+                color: Theme.amber
+                Accessible.role: Accessible.Heading
+            }
+        }
+
+        RText {
+            Layout.fillWidth: true
+            plain: "نقش این جایگاه را بزنید؛ چند نقش از یک تیم را می‌شود با هم ادغام کرد."
+            font.pixelSize: Theme.fontSmall
+            color: Theme.textMuted
+        }
+
+        GridView {
+            id: grid
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            readonly property int columns: 3
+            cellWidth: Math.floor(width / columns)
+            cellHeight: Math.round(cellWidth * 1.22)
+            model: root.tiles.rows
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar { }
+            delegate: Item {
+                id: cell
+                required property var row
+                required property int rowIndex
+                width: grid.cellWidth
+                height: grid.cellHeight
+                RoleTileDelegate {
+                    anchors.fill: parent
+                    anchors.margins: Theme.gapSmall
+                    row: cell.row
+                    rowIndex: cell.rowIndex
+                }
+            }
+            Accessible.role: Accessible.List
+            Accessible.name: "نقش‌ها"
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.gap
+            RButton {
+                ctl: "btn_next_rol"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 2
+                text: "ثبت و جایگاه بعدی"
+                glyph: "next"
+            }
+            RButton {
+                ctl: "btn_prev_rol"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: "ثبت"
+                glyph: "check"
+                tone: "teal"
+            }
+        }
+        GridLayout {
+            Layout.fillWidth: true
+            columns: 3
+            rowSpacing: Theme.gap
+            columnSpacing: Theme.gap
+            Small { ctl: "btn_show_selected_rol"; text: "انتخاب‌شده‌ها"; glyph: "list" }
+            Small { ctl: "btn_save_rols"; text: "ذخیره"; glyph: "save" }
+            Small { ctl: "btn_load_rol"; text: "بارگذاری"; glyph: "load" }
+            Small {
+                ctl: "btn_reset_rol"
+                Layout.columnSpan: 3
+                text: "پاک کردن همه‌ی جایگاه‌ها"
+                glyph: "trash"
+                tone: "danger"
+            }
+        }
+    }
+}

@@ -1,0 +1,117 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Ravi
+
+// The players at the table, in the order the turns go round.
+Item {
+    id: root
+    anchors.fill: parent
+    visible: Game.control("panel_users").shown
+    readonly property var list: Game.control("base_pl_name")
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        anchors.topMargin: Theme.px(80)
+        spacing: Theme.gap
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.gap
+            RButton {
+                ctl: "btn_home_users"
+                text: "بازگشت"
+                glyph: "home"
+                tone: "quiet"
+            }
+            RText {
+                Layout.fillWidth: true
+                plain: "بازیکنان"
+                font.pixelSize: Theme.fontTitle
+                font.bold: true
+                color: Theme.amber
+                Accessible.role: Accessible.Heading
+            }
+        }
+
+        Card {
+            Layout.fillWidth: true
+            implicitHeight: addRow.implicitHeight + 2 * Theme.gap
+            RowLayout {
+                id: addRow
+                anchors.fill: parent
+                anchors.margins: Theme.gap
+                spacing: Theme.gap
+                RInput {
+                    ctl: "inp_pl_name"
+                    Layout.fillWidth: true
+                    placeholderText: "نام بازیکن تازه"
+                }
+                RButton {
+                    ctl: "btn_add_player"
+                    text: "افزودن"
+                    glyph: "plus"
+                }
+            }
+        }
+
+        Card {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ListView {
+                id: view
+                anchors.fill: parent
+                anchors.margins: Theme.gap
+                clip: true
+                spacing: Theme.gapSmall
+                model: root.list.rows
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar { }
+                delegate: RosterRowDelegate {
+                    width: view.width
+                }
+                Accessible.role: Accessible.List
+                Accessible.name: "فهرست بازیکنان"
+            }
+            RText {
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.margin
+                visible: view.count === 0
+                plain: "هنوز بازیکنی نیست. نام هر نفر را بنویسید و «افزودن» را بزنید؛ او رمز سه‌رقمی خودش را می‌گذارد."
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.textMuted
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.gap
+            RButton {
+                ctl: "btn_save_players"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: "ذخیره"
+                glyph: "save"
+                tone: "secondary"
+            }
+            RButton {
+                ctl: "btn_load_players"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: "بارگذاری"
+                glyph: "load"
+                tone: "secondary"
+            }
+            RButton {
+                ctl: "btn_reset_pl"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: "پاک کردن"
+                glyph: "trash"
+                tone: "danger"
+            }
+        }
+    }
+}

@@ -1,0 +1,79 @@
+#include "ui/rows_model.h"
+
+namespace ravi {
+
+QVariant to_variant(const nlohmann::json& j) {
+    switch (j.type()) {
+        case nlohmann::json::value_t::object: {
+            QVariantMap m;
+            for (auto it = j.begin(); it != j.end(); ++it) m.insert(QString::fromStdString(it.key()), to_variant(*it));
+            return m;
+        }
+        case nlohmann::json::value_t::array: {
+            QVariantList l;
+            for (const auto& v : j) l.append(to_variant(v));
+            return l;
+        }
+        case nlohmann::json::value_t::string: return QString::fromStdString(j.get<std::string>());
+        case nlohmann::json::value_t::boolean: return j.get<bool>();
+        case nlohmann::json::value_t::number_integer: return QVariant::fromValue(j.get<qint64>());
+        case nlohmann::json::value_t::number_unsigned: return QVariant::fromValue(j.get<quint64>());
+        case nlohmann::json::value_t::number_float: return j.get<double>();
+        default: return {};
+    }
+}
+
+rows_model::rows_model(container_base& c, QObject* parent) : QAbstractListModel(parent), c_(c) { rebuild(); }
+
+void rows_model::rebuild() {
+    version_ = c_.version;
+    const size_t n = c_.size();
+    json_.clear();
+    rows_.clear();
+    json_.reserve(n);
+    rows_.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        json_.push_back(c_.row_json(i));
+        rows_.push_back(to_variant(json_.back()).toMap());
+    }
+}
+
+int rows_model::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
+
+QVariant rows_model::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() < 0 || index.row() >= count()) return {};
+    if (role == row_role) return rows_[static_cast<size_t>(index.row())];
+    if (role == row_index_role) return index.row();
+    return {};
+}
+
+QHash<int, QByteArray> rows_model::roleNames() const { return {{row_role, "row"}, {row_index_role, "rowIndex"}}; }
+
+QVariantMap rows_model::get(int i) const {
+    return i >= 0 && i < count() ? rows_[static_cast<size_t>(i)] : QVariantMap();
+}
+
+bool rows_model::refresh() {
+    if (c_.version != version_ || c_.size() != json_.size()) {
+        const int before = count();
+        beginResetModel();
+        rebuild();
+        endResetModel();
+        if (count() != before) emit countChanged();
+        return true;
+    }
+    // Lists are rebuilt rather than edited, but a row changed in place must still show.
+    bool changed = false;
+    for (size_t i = 0; i < json_.size(); ++i) {
+        auto j = c_.row_json(i);
+        if (j == json_[i]) continue;
+        json_[i] = std::move(j);
+        rows_[i] = to_variant(json_[i]).toMap();
+        const auto at = index(static_cast<int>(i));
+        emit dataChanged(at, at, {row_role});
+        changed = true;
+    }
+    return changed;
+}
+
+}  // namespace ravi
