@@ -33,4 +33,57 @@ BENCHMARK(startup_fresh_store_20_seats)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+
+namespace {
+
+std::string roster_json(int n, bool codes) {
+    nlohmann::json a = nlohmann::json::array();
+    for (int i = 0; i < n; ++i) a.push_back(codes ? std::string("123") : "بازیکن " + std::to_string(i + 1));
+    return a.dump();
+}
+
+std::string twenty_seats_json() {
+    nlohmann::json a = nlohmann::json::array();
+    for (int i = 0; i < 20; ++i) a.push_back({{"nm_rol", {i}}});
+    return a.dump();
+}
+
+// A saved roster of 40 players and a saved set of 20 seats, loaded.
+void load_roster_40_and_seats_20(benchmark::State& state) {
+    ravi::headless::headless_platform hp;
+    hp.store.set_string("players", roster_json(40, false));
+    hp.store.set_string("playerspass", roster_json(40, true));
+    hp.store.set_string("rols", twenty_seats_json());
+    ravi::game_ctrl g(hp.view);
+    g.start_up();
+    for (auto _ : state) {
+        g.load_players();
+        g.load_rol();
+        g.alerts.clear();
+        benchmark::DoNotOptimize(g.selected_rols_game.size());
+    }
+}
+BENCHMARK(load_roster_40_and_seats_20)->Unit(benchmark::kMicrosecond);
+
+// Twenty players dealt at random into twenty seats, the game started and phase 0 dispatched.
+void deal_20_and_start(benchmark::State& state) {
+    ravi::headless::headless_platform hp;
+    hp.store.set_string("players", roster_json(20, false));
+    hp.store.set_string("playerspass", roster_json(20, true));
+    hp.store.set_string("rols", twenty_seats_json());
+    ravi::game_ctrl g(hp.view);
+    g.start_up();
+    g.load_players();
+    g.load_rol();
+    for (auto _ : state) {
+        g.start_new_game();
+        benchmark::DoNotOptimize(g.all_rols_game.front().name_player);
+        hp.random.draws.clear();
+        hp.sound.events.clear();
+    }
+}
+BENCHMARK(deal_20_and_start)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
 BENCHMARK_MAIN();

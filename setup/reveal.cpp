@@ -82,7 +82,7 @@ void game_ctrl::show_rol() {
 
 task game_ctrl::show_rol_task() {
     const std::string pl = current_player();
-    const base_rol* seat = seat_of(pl);
+    const base_rol* seat = seat_of(pl);  // read only before the first wait: seats may change meanwhile
     if (!seat || seat->all_rols.empty()) co_return;  // nobody's turn: nothing to show
 
     request_pass(pl);
@@ -98,7 +98,6 @@ task game_ctrl::show_rol_task() {
         }
         txt_mafai_friends.text = mates_head + mates;
     }
-    seat = nullptr;  // the seats may change while this task waits
     btn_show_rol.shown = false;
     txt_hint_rol.text = hint_role + pl;
     base_image_rol.shown = true;

@@ -1,0 +1,171 @@
+// The Qt platform: the store on disk, the scheduler host's timer, and the
+// clips and pictures the game can name being in the resources.
+#include <optional>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "core/catalogue.h"
+#include "core/game_ctrl.h"
+#include "platform/headless/headless.h"
+#include "platform/qt/qt_audio.h"
+#include "platform/qt/qt_store.h"
+#include "platform/qt/sched_host.h"
+#include "ui/game_bridge.h"
+
+namespace {
+
+using ravi::qt::qt_store;
+
+struct store_test : ::testing::Test {
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath(QStringLiteral("store.json")); }
+};
+
+TEST_F(store_test, values_keep_their_kind_across_a_restart) {
+    {
+        qt_store s(path());
+        s.set_int("setting", 1);
+        s.set_int("neg", -7);
+        s.set_string("players", "[\"Ali\",\"سارا\"]");
+        s.set_string("digits", "5");
+        s.flush();
+    }
+    const qt_store s(path());
+    struct row { const char* key; bool has; int32_t as_int; std::string as_string; };
+    const row rows[] = {
+        {"setting", true, 1, ""},
+        {"neg", true, -7, ""},
+        {"players", true, 0, "[\"Ali\",\"سارا\"]"},
+        {"digits", true, 0, "5"},  // a string of digits is still a string
+        {"never", false, 0, ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.key);
+        EXPECT_EQ(s.has_key(r.key), r.has);
+        EXPECT_EQ(s.get_int(r.key), r.as_int);
+        EXPECT_EQ(s.get_string(r.key), r.as_string);
+    }
+}
+
+TEST_F(store_test, writes_reach_the_disk_on_flush_and_on_close) {
+    std::optional<qt_store> s(std::in_place, path());
+    s->set_int("a", 1);
+    EXPECT_FALSE(QFile::exists(path()));
+    s->flush();
+    EXPECT_TRUE(QFile::exists(path()));
+    s->set_int("b", 2);  // no flush: closing the store must still keep it
+    EXPECT_FALSE(qt_store(path()).has_key("b"));
+    s.reset();
+    EXPECT_EQ(qt_store(path()).get_int("b"), 2);
+    // Only the file itself is left behind, no temporary of the atomic save.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("store.json")});
+}
+
+TEST_F(store_test, unreadable_or_wrongly_typed_content_reads_as_nothing) {
+    {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\"setting\": \"1\", \"half\": 1.5, \"big\": 1e12, \"list\": [1]}");
+    }
+    {
+        const qt_store s(path());
+        for (const char* k : {"setting", "half", "big", "list"}) {
+            SCOPED_TRACE(k);
+            EXPECT_TRUE(s.has_key(k));
+            EXPECT_EQ(s.get_int(k), 0);
+            EXPECT_EQ(s.get_string(k), k == std::string("setting") ? "1" : "");
+        }
+    }
+    {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("{\"setting\": 1, \"pla");  // cut off mid-write by something else
+    }
+    qt_store s(path());
+    EXPECT_FALSE(s.has_key("setting"));
+    // The broken file is kept aside, not overwritten by the next save.
+    EXPECT_TRUE(QFile::exists(path() + QStringLiteral(".bad")));
+    s.set_int("setting", 1);
+    s.flush();
+    EXPECT_EQ(qt_store(path()).get_int("setting"), 1);
+}
+
+// The host's timer is checked through its arming; the clock is virtual, so
+// nothing here waits.
+struct host_test : ::testing::Test {
+    ravi::headless::virtual_clock clock;
+    ravi::scheduler sched{clock};
+    int steps = 0;
+    ravi::qt::sched_host host{sched, clock, [this] { ++steps; }};
+    int ran = 0;
+
+    ravi::task waiter(int64_t ms) {
+        co_await sched.wait(ms);
+        ++ran;
+    }
+};
+
+TEST_F(host_test, arms_for_the_next_due_entry_and_never_while_idle) {
+    EXPECT_FALSE(host.armed());
+    sched.start(waiter(1000));
+    ASSERT_TRUE(host.armed());
+    EXPECT_EQ(host.interval_ms(), 1000);
+
+    clock.now = 400;  // woken early: nothing runs, the timer is armed for the rest
+    host.fire();
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(host.interval_ms(), 600);
+
+    clock.now = 1000;
+    host.fire();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(steps, 1);
+    EXPECT_FALSE(host.armed());
+}
+
+TEST_F(host_test, runs_everything_overdue_in_one_wakeup_and_disarms_on_cancel) {
+    int calls = 0;
+    sched.start_repeating("tick", 100, [&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(host.interval_ms(), 100);
+    clock.now = 350;  // a late wakeup catches up on every missed step
+    host.fire();
+    EXPECT_EQ(calls, 4);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(host.interval_ms(), 50);
+    sched.cancel("tick");
+    EXPECT_FALSE(host.armed());
+}
+
+TEST(resources, every_clip_and_picture_the_game_names_is_embedded) {
+    using ravi::channel;
+    struct bank { channel ch; int count; };
+    for (const bank& b : {bank{channel::src, ravi::game_ctrl::snds_count}, bank{channel::src2, ravi::game_ctrl::snds_count},
+                          bank{channel::src_effect, ravi::game_ctrl::snd_effect_count},
+                          bank{channel::src_bg, ravi::game_ctrl::snd_bg_count}}) {
+        for (int i = 0; i < b.count; ++i) {
+            const QUrl url = ravi::qt::qt_audio::clip_url(b.ch, i);
+            EXPECT_TRUE(QFile::exists(QLatin1Char(':') + url.path())) << url.toString().toStdString();
+        }
+    }
+    std::vector<std::string> pics;
+    for (int i = 0; i < 7; ++i) pics.push_back("bg_" + std::to_string(i));
+    for (const auto& r : ravi::catalogue_roles()) pics.push_back(r.pic);
+    for (const auto& c : ravi::catalogue_cards()) pics.push_back(c.pic);
+    pics.push_back(ravi::pic_last_card_dif);
+    ravi::headless::headless_platform hp;
+    ravi::game_ctrl g(hp.view);
+    ravi::bindings table(g);
+    ravi::game_bridge bridge(table);
+    for (const auto& p : pics) {
+        const QUrl url = bridge.picUrl(QString::fromStdString(p));
+        EXPECT_TRUE(QFile::exists(QLatin1Char(':') + url.path())) << p;
+    }
+}
+
+}  // namespace
