@@ -37,9 +37,10 @@ void game_ctrl::exit_prompt_vote_exit() { panel_prompt_vote.shown = false; }
 
 void game_ctrl::vote_for_exit() {
     base_rol* s = seat_of(tmp_pl_vote);
-    // Only a living seat can be voted out; anything else ends no vote.
+    // Only a living seat can be voted out. Anything else closes the prompt and
+    // keeps the list, so the moderator still has the vote in hand.
     if (!s || !s->alive()) {
-        content_night.clear();
+        panel_prompt_vote.shown = false;
         return;
     }
     // The vote is decided: a no-exit hold still under a finger must not run on into the next phase.

@@ -183,7 +183,7 @@ TEST_F(vote, no_exit_fills_in_tenths_and_acts_on_the_eleventh_step) {
     EXPECT_EQ(g.nm_night, 5);
 }
 
-TEST_F(vote, confirm_without_a_living_seat_only_drops_the_list) {
+TEST_F(vote, confirm_without_a_living_seat_keeps_the_vote_open) {
     for (const char* name : {"", "nobody", "e"}) {
         SCOPED_TRACE(name);
         deal(five, {seat({godfather}), seat({zerehpoosh}), seat({doctor}), seat({citizen1}), seat({citizen2})});
@@ -191,7 +191,8 @@ TEST_F(vote, confirm_without_a_living_seat_only_drops_the_list) {
         enter(4);
         g.show_prompt_vote_exit(name);
         g.vote_for_exit();
-        EXPECT_TRUE(g.content_night.rows.empty());
+        EXPECT_EQ(g.content_night.rows.size(), 4u);
+        EXPECT_FALSE(g.panel_prompt_vote.shown);
         EXPECT_TRUE(g.all_action_game.empty());
         EXPECT_EQ(g.nm_night, 4);
         EXPECT_EQ(first_role("e").NmHealth, -1);

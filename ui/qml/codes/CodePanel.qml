@@ -20,7 +20,7 @@ Overlay {
         fontSize: Theme.px(76)
         Layout.fillWidth: true
         Layout.preferredWidth: 1
-        Layout.preferredHeight: Theme.px(176)
+        Layout.preferredHeight: Theme.px(196)
     }
 
     ColumnLayout {

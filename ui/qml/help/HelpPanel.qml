@@ -86,6 +86,8 @@ Overlay {
 
                 ColumnLayout {
                     id: body
+                    // Room for the scroll bar, which sits on the left in a mirrored layout.
+                    x: Theme.gap
                     width: flick.width - Theme.gap
                     spacing: Theme.gapSmall
 

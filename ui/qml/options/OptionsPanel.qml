@@ -22,7 +22,7 @@ Overlay {
             id: field
             digits: true
             label: caption.plain
-            Layout.preferredWidth: Theme.px(230)
+            Layout.preferredWidth: Theme.px(200)
         }
     }
 
@@ -30,8 +30,8 @@ Overlay {
         strong: true
         anchors.fill: parent
         anchors.margins: Theme.margin
-        anchors.topMargin: Theme.px(90)
-        anchors.bottomMargin: Theme.px(90)
+        anchors.topMargin: Theme.px(70)
+        anchors.bottomMargin: Theme.px(70)
 
         ColumnLayout {
             anchors.fill: parent
@@ -82,18 +82,24 @@ Overlay {
                 }
             }
 
-            RButton {
-                ctl: "btn_start_new_game"
+            RowLayout {
                 Layout.fillWidth: true
-                text: "شروع بازی"
-                glyph: "play"
-                fontSize: Theme.fontLarge
-            }
-            RButton {
-                ctl: "btn_close_option"
-                Layout.fillWidth: true
-                text: "بستن"
-                tone: "quiet"
+                spacing: Theme.gap
+                RButton {
+                    ctl: "btn_start_new_game"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 2
+                    text: "شروع بازی"
+                    glyph: "play"
+                    fontSize: Theme.fontLarge
+                }
+                RButton {
+                    ctl: "btn_close_option"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    text: "بستن"
+                    tone: "quiet"
+                }
             }
         }
     }

@@ -103,7 +103,7 @@ Item {
             columns: 3
             rowSpacing: Theme.gap
             columnSpacing: Theme.gap
-            Small { ctl: "btn_show_selected_rol"; text: "انتخاب‌شده‌ها"; glyph: "list" }
+            Small { ctl: "btn_show_selected_rol"; text: "انتخاب‌ها"; glyph: "list" }
             Small { ctl: "btn_save_rols"; text: "ذخیره"; glyph: "save" }
             Small { ctl: "btn_load_rol"; text: "بارگذاری"; glyph: "load" }
             Small {
