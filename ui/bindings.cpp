@@ -62,7 +62,6 @@ bindings::bindings(game_ctrl& g) : g_(g) {
 
     // 3: the game panel and the game's own panels over it
     add("txt_hint_game", &g.txt_hint_game, K::label, mp[3]);
-    add("btn_home_game", plain(), K::button, mp[3], [&g] { g.go_home(); });
     add("content_night", &g.content_night, K::container, mp[3]);
     add("btn_no_exit_vote", &g.btn_no_exit_vote, K::hold_button, mp[3], [&g] { g.start_fiil_no_vote(); },
         [&g] { g.stop_fill(); });
@@ -106,6 +105,8 @@ bindings::bindings(game_ctrl& g) : g_(g) {
     add("content_all_act", &g.content_all_act, K::container, end);
     add("btn_end_new_game", plain(), K::button, end, [&g] { g.open_panel_set_rol_pl(); });
     add("btn_end_home", plain(), K::button, end, [&g] { g.close_panel_game_end(); });
+    // The game panel's header lies over the game's own panels: home is always in reach.
+    add("btn_home_game", plain(), K::button, mp[3], [&g] { g.go_home(); });
 
     // Panels over every main panel.
     const int opt = add("panel_option", &g.panel_option, K::panel, -1, {}, {}, true);

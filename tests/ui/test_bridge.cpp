@@ -85,6 +85,9 @@ TEST_F(bridge_test, actions_run_through_the_table_and_show_at_once) {
     auto* rows = ctl("base_pl_name")->rows();
     EXPECT_EQ(bridge->setText(QStringLiteral("inp_pl_name"), QStringLiteral("Ali")), QString());
     EXPECT_EQ(bridge->click(QStringLiteral("btn_add_player")), QString());
+    EXPECT_TRUE(ctl("panel_pass")->shown());  // a new player sets his code first
+    for (const char* key : {"btn_pass_1", "btn_pass_2", "btn_pass_3", "btn_save_pass"})
+        EXPECT_EQ(bridge->click(QString::fromLatin1(key)), QString()) << key;
     ASSERT_EQ(rows->count(), 1);
     const QVariantMap row = rows->data(rows->index(0), ravi::rows_model::row_role).toMap();
     EXPECT_EQ(row.value(QStringLiteral("txt_name")).toString().toStdString(), g.base_pl_name.rows[0].txt_name.text);

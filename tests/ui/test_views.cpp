@@ -80,7 +80,9 @@ TEST_F(view_test, home_options_game_and_the_hold_to_reset) {
     v.advance(2000);
     shot("reveal_card");
 
-    touch("btn_home_game");
+    // The reveal panel lies over the game's home button; leave the way the table allows.
+    g.go_home();
+    v.bridge.refresh();
     ASSERT_TRUE(g.list_panel[5].shown);
     ASSERT_TRUE(g.btn_open_game.shown);
     shot("home_game_running");

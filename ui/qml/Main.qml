@@ -25,10 +25,11 @@ Window {
         Picture {
             id: background
             anchors.fill: parent
-            readonly property var control: Game.control("bg_img")
+            ctl: "bg_img"
+            // Before the game picks a background, the setup one.
             pic: control.pic !== "" ? control.pic : "bg_0"
             fillMode: Image.PreserveAspectCrop
-            Accessible.ignored: true
+            Accessible.name: "تصویر زمینه"
         }
 
         RosterPage { }

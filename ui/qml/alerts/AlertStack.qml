@@ -12,6 +12,7 @@ Item {
 
     ListView {
         id: view
+        readonly property string ctl: "alerts"
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
@@ -26,6 +27,8 @@ Item {
         interactive: contentHeight > height
         boundsBehavior: Flickable.StopAtBounds
         model: root.alerts.rows
+        Accessible.role: Accessible.List
+        Accessible.name: "پیام‌ها"
 
         delegate: Rectangle {
             id: card

@@ -7,6 +7,7 @@ import Ravi
 Overlay {
     id: root
     ctl: "panel_pass"
+    Accessible.name: "رمز بازیکن"
     backdrop: Theme.nightDeep
 
     readonly property var typed: Game.control("txt_pass")
@@ -47,8 +48,11 @@ Overlay {
             font.pixelSize: Theme.fontSmall
         }
 
+        Item { Layout.fillHeight: true }
+
         // The typed digits: dots, or the digits themselves when asked for.
         Item {
+            readonly property string ctl: "txt_pass"
             Layout.fillWidth: true
             Layout.preferredHeight: Theme.px(190)
             Layout.topMargin: Theme.gap
@@ -95,8 +99,6 @@ Overlay {
             Accessible.role: Accessible.StaticText
             Accessible.name: root.typedCount + " رقم وارد شده"
         }
-
-        Item { Layout.fillHeight: true }
 
         // Digits keep the phone order, 1 2 3 from the left.
         GridLayout {

@@ -48,7 +48,7 @@ Button {
     background: Rectangle {
         id: track
         radius: Math.min(Theme.radius, height / 2)
-        color: root.tone === "danger" ? Theme.crimsonDeep : Theme.nightSoft
+        color: root.tone === "danger" ? "#4a1820" : Theme.nightDeep
         border.width: Theme.line
         border.color: root.down ? Theme.amber : (root.tone === "danger" ? Theme.crimson : Theme.nightLine)
         opacity: root.enabled ? 1 : 0.45
@@ -56,6 +56,9 @@ Button {
 
         // Fills from the reading start, the right.
         Rectangle {
+            readonly property string ctl: root.fillCtl
+            Accessible.role: Accessible.ProgressBar
+            Accessible.name: "پر شدن دکمه"
             visible: root.fillControl ? root.fillControl.shown : true
             anchors.left: parent.left
             anchors.top: parent.top

@@ -56,27 +56,32 @@ Button {
     }
 
     contentItem: Item {
-        implicitWidth: row.implicitWidth
-        implicitHeight: row.implicitHeight
+        readonly property real glyphSize: root.glyph !== "" ? Math.round(root.fontSize * 1.15) : 0
+        readonly property real spacing: root.glyph !== "" && !root.glyphOnly ? Theme.gapSmall : 0
+        // From the label's natural width only, so the button's size never
+        // depends on itself.
+        implicitWidth: glyphSize + spacing + (root.glyphOnly ? 0 : label.implicitWidth)
+        implicitHeight: Math.max(glyphSize, label.implicitHeight)
+
         Row {
-            id: row
             anchors.centerIn: parent
-            spacing: Theme.gapSmall
+            spacing: parent.spacing
             Glyph {
                 visible: root.glyph !== ""
                 kind: root.glyph
                 color: root.fg
-                width: Math.round(root.fontSize * 1.15)
+                width: parent.parent.glyphSize
                 height: width
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
+                id: label
                 visible: !root.glyphOnly && root.text !== ""
                 text: Theme.rtl(root.text)
                 font: root.font
                 color: root.fg
                 opacity: root.enabled ? 1 : 0.6
-                width: Math.min(implicitWidth, root.availableWidth - (root.glyph !== "" ? root.fontSize * 1.15 + row.spacing : 0))
+                width: Math.min(implicitWidth, root.availableWidth - parent.parent.glyphSize - parent.spacing)
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignHCenter
                 anchors.verticalCenter: parent.verticalCenter

@@ -43,8 +43,10 @@ AbstractButton {
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: Theme.fontBody
             font.bold: true
-            maximumLineCount: 2
-            elide: Text.ElideRight
+            // One line in every tile, so all pictures come out the same size.
+            wrapMode: Text.NoWrap
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(Theme.fontSmall * 0.8)
             Accessible.ignored: true
         }
         Rectangle {

@@ -7,7 +7,8 @@ import Ravi
 Overlay {
     id: root
     ctl: "panel_game_end"
-    backdrop: "#cc0a0f26"
+    Accessible.name: "پایان بازی"
+    backdrop: "#800a0f26"
 
     readonly property var lines: Game.control("content_all_act")
 
@@ -34,6 +35,7 @@ Overlay {
 
             ListView {
                 id: view
+                readonly property string ctl: "content_all_act"
                 anchors.fill: parent
                 anchors.margins: Theme.gap
                 clip: true

@@ -7,7 +7,8 @@ import Ravi
 Overlay {
     id: root
     ctl: "panel_talk"
-    backdrop: "#d90a0f26"
+    Accessible.name: "نوبت صحبت"
+    backdrop: "#a6170f0a"
 
     ColumnLayout {
         anchors.fill: parent
@@ -17,6 +18,9 @@ Overlay {
 
         RText {
             ctl: "txt_name_pl_talk"
+            // The heading is built with its brackets in visual order; the bidi
+            // algorithm mirrors them again, so swap them back for display.
+            text: Theme.rtl(plain.replace(/[()]/g, (c) => c === "(" ? ")" : "("))
             Layout.fillWidth: true
             Layout.topMargin: Theme.gapSmall
             horizontalAlignment: Text.AlignHCenter

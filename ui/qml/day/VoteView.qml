@@ -36,6 +36,7 @@ Item {
             clip: true
             cellWidth: Math.floor(width / 2)
             cellHeight: Theme.px(190)
+            readonly property string ctl: "content_night"
             model: root.list.rows
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar { }
@@ -68,6 +69,7 @@ Item {
 
     Overlay {
         ctl: "panel_prompt_vote"
+        Accessible.name: "تایید خروج"
 
         Card {
             strong: true

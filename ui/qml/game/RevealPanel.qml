@@ -7,6 +7,7 @@ import Ravi
 Overlay {
     id: root
     ctl: "panel_show_rol"
+    Accessible.name: "دیدن نقش"
     backdrop: "#eb0a0f26"
 
     readonly property var card: Game.control("base_image_rol")
@@ -34,6 +35,7 @@ Overlay {
 
             Card {
                 id: roleCard
+                readonly property string ctl: "base_image_rol"
                 visible: root.card.shown
                 anchors.centerIn: parent
                 width: Math.min(parent.width, Theme.px(860))
@@ -51,13 +53,11 @@ Overlay {
                     spacing: Theme.gap
 
                     Picture {
-                        readonly property var image: Game.control("img_rol")
-                        visible: image.shown
-                        pic: image.pic
+                        ctl: "img_rol"
+                        Accessible.name: "تصویر نقش"
                         Layout.alignment: Qt.AlignHCenter
                         Layout.preferredWidth: Math.max(Theme.px(120), Math.min(Theme.px(560), cardArea.height - Theme.px(440)))
                         Layout.preferredHeight: Layout.preferredWidth
-                        Accessible.ignored: true
                     }
                     RText {
                         ctl: "txt_rol"

@@ -6,7 +6,10 @@ import Ravi
 Item {
     id: root
     anchors.fill: parent
-    visible: Game.control("panel_home").shown
+    readonly property string ctl: "panel_home"
+    visible: Game.control(ctl).shown
+    Accessible.role: Accessible.Pane
+    Accessible.name: "صفحه‌ی اصلی"
 
     ColumnLayout {
         anchors.fill: parent

@@ -7,6 +7,7 @@ import Ravi
 Overlay {
     id: root
     ctl: "panel_alert_game"
+    Accessible.name: "بازی در جریان"
 
     Card {
         strong: true

@@ -7,6 +7,7 @@ import Ravi
 Overlay {
     id: root
     ctl: "panel_option"
+    Accessible.name: "تنظیمات بازی جدید"
 
     component NumberRow: RowLayout {
         property alias text: caption.plain

@@ -7,7 +7,10 @@ import Ravi
 Item {
     id: root
     anchors.fill: parent
-    visible: Game.control("panel_deal").shown
+    readonly property string ctl: "panel_deal"
+    visible: Game.control(ctl).shown
+    Accessible.role: Accessible.Pane
+    Accessible.name: "پخش دستی نقش‌ها"
     readonly property var tiles: Game.control("contnt_rol")
 
     ColumnLayout {
@@ -35,6 +38,7 @@ Item {
 
         GridView {
             id: grid
+            readonly property string ctl: "contnt_rol"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true

@@ -8,7 +8,10 @@ import Ravi
 Item {
     id: root
     anchors.fill: parent
-    visible: Game.control("panel_rols").shown
+    readonly property string ctl: "panel_rols"
+    visible: Game.control(ctl).shown
+    Accessible.role: Accessible.Pane
+    Accessible.name: "نقش‌ها"
     readonly property var tiles: Game.control("base_scroll_rol")
 
     component Small: RButton {
@@ -53,6 +56,7 @@ Item {
 
         GridView {
             id: grid
+            readonly property string ctl: "base_scroll_rol"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true

@@ -7,7 +7,10 @@ import Ravi
 Item {
     id: root
     anchors.fill: parent
-    visible: Game.control("panel_users").shown
+    readonly property string ctl: "panel_users"
+    visible: Game.control(ctl).shown
+    Accessible.role: Accessible.Pane
+    Accessible.name: "بازیکنان"
     readonly property var list: Game.control("base_pl_name")
 
     ColumnLayout {
@@ -62,6 +65,7 @@ Item {
 
             ListView {
                 id: view
+                readonly property string ctl: "base_pl_name"
                 anchors.fill: parent
                 anchors.margins: Theme.gap
                 clip: true

@@ -6,6 +6,7 @@ import Ravi
 Overlay {
     id: root
     ctl: "panel_shop"
+    Accessible.name: "حمایت از راوی"
 
     Card {
         strong: true

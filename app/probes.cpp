@@ -1,0 +1,69 @@
+#include "probes.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include "platform/qt/proc_stats.h"
+#include "platform/qt/sched_host.h"
+
+namespace ravi::app {
+
+bool probes::parse(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--first-frame-exit") first_frame_exit = true;
+        else if (a == "--screenshot" && i + 1 < argc) screenshot = QString::fromLocal8Bit(argv[++i]);
+        else if (a == "--idle-probe" && i + 1 < argc) idle_probe_s = std::max(1, std::atoi(argv[++i]));
+        else return false;
+    }
+    return true;
+}
+
+void probes::install(QQuickWindow& window, const qt::sched_host& host) const {
+    const probes p = *this;
+    QQuickWindow* w = &window;
+    const qt::sched_host* h = &host;
+    // frameSwapped may come from the render thread; the work is done on the main one.
+    QObject::connect(
+        w, &QQuickWindow::frameSwapped, qApp,
+        [p, w, h] {
+            if (p.first_frame_exit) {
+                std::printf("first frame: %.1f ms after process start, resident %lld kB"
+                            " (main() at %.1f ms, views loaded in %.1f ms)\n",
+                            qt::ms_since_process_start(), qt::resident_kb(), p.main_ms, p.views_load_ms);
+                std::fflush(stdout);
+            }
+            if (!p.screenshot.isEmpty()) {
+                const QImage img = w->grabWindow();
+                if (img.isNull() || !img.save(p.screenshot)) {
+                    std::cerr << "cannot write " << p.screenshot.toStdString() << "\n";
+                    QCoreApplication::exit(1);
+                    return;
+                }
+            }
+            if (p.idle_probe_s <= 0) {
+                QCoreApplication::quit();
+                return;
+            }
+            const double cpu0 = qt::cpu_ms();
+            const long long wake0 = qt::wakeups();
+            const uint64_t fires0 = h->fires();
+            QTimer::singleShot(p.idle_probe_s * 1000, qApp, [p, h, cpu0, wake0, fires0] {
+                std::printf("idle %d s: scheduler timer fires %llu, process wakeups %lld, cpu %.1f ms\n",
+                            p.idle_probe_s, static_cast<unsigned long long>(h->fires() - fires0),
+                            qt::wakeups() - wake0, qt::cpu_ms() - cpu0);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+}  // namespace ravi::app

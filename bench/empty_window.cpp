@@ -1,0 +1,31 @@
+// The yardstick for start-up: an empty Qt Quick window, loaded the way the
+// app loads its views, that quits after its first frame and prints what it
+// took. bench/startup.sh runs it beside `ravi --first-frame-exit`.
+#include <cstdio>
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+
+#include "platform/qt/proc_stats.h"
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    QQmlApplicationEngine engine;
+    engine.loadData("import QtQuick\nWindow { width: 450; height: 900; visible: true; color: \"#20242c\" }");
+    if (engine.rootObjects().isEmpty()) return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    if (!window) return 1;
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &app,
+        [] {
+            std::printf("first frame: %.1f ms after process start, resident %lld kB\n",
+                        ravi::qt::ms_since_process_start(), ravi::qt::resident_kb());
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    return app.exec();
+}
