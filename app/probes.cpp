@@ -1,5 +1,6 @@
 #include "probes.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>

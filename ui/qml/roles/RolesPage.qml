@@ -28,30 +28,45 @@ Item {
         anchors.topMargin: Theme.px(80)
         spacing: Theme.gap
 
-        RowLayout {
+        Card {
             Layout.fillWidth: true
-            spacing: Theme.gap
-            RButton {
-                ctl: "btn_home_rols"
-                text: "بازگشت"
-                glyph: "home"
-                tone: "quiet"
-            }
-            RText {
-                ctl: "txt_name_rol"
-                Layout.fillWidth: true
-                font.pixelSize: Theme.fontTitle
-                font.bold: true
-                color: Theme.amber
-                Accessible.role: Accessible.Heading
-            }
-        }
+            implicitHeight: header.implicitHeight + 2 * Theme.gap
 
-        RText {
-            Layout.fillWidth: true
-            plain: "نقش این جایگاه را بزنید؛ چند نقش از یک تیم را می‌شود با هم ادغام کرد."
-            font.pixelSize: Theme.fontSmall
-            color: Theme.textMuted
+            ColumnLayout {
+                id: header
+                anchors.fill: parent
+                anchors.margins: Theme.gap
+                spacing: Theme.gapSmall
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.gap
+                    RButton {
+                        ctl: "btn_home_rols"
+                        text: "بازگشت"
+                        glyph: "home"
+                        tone: "secondary"
+                        implicitHeight: Theme.touchSmall
+                    }
+                    RText {
+                        ctl: "txt_name_rol"
+                        Layout.fillWidth: true
+                        font.pixelSize: Theme.fontTitle
+                        font.bold: true
+                        color: Theme.amber
+                        wrapMode: Text.NoWrap
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Theme.fontBody
+                        Accessible.role: Accessible.Heading
+                    }
+                }
+                RText {
+                    Layout.fillWidth: true
+                    plain: "نقش این جایگاه را بزنید؛ چند نقش از یک تیم را می‌شود با هم ادغام کرد."
+                    font.pixelSize: Theme.fontSmall
+                    color: Theme.textMuted
+                }
+            }
         }
 
         GridView {

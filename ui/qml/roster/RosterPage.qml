@@ -19,22 +19,38 @@ Item {
         anchors.topMargin: Theme.px(80)
         spacing: Theme.gap
 
-        RowLayout {
+        Card {
             Layout.fillWidth: true
-            spacing: Theme.gap
-            RButton {
-                ctl: "btn_home_users"
-                text: "بازگشت"
-                glyph: "home"
-                tone: "quiet"
-            }
-            RText {
-                Layout.fillWidth: true
-                plain: "بازیکنان"
-                font.pixelSize: Theme.fontTitle
-                font.bold: true
-                color: Theme.amber
-                Accessible.role: Accessible.Heading
+            implicitHeight: header.implicitHeight + 2 * Theme.gap
+
+            RowLayout {
+                id: header
+                anchors.fill: parent
+                anchors.margins: Theme.gap
+                spacing: Theme.gap
+                RButton {
+                    ctl: "btn_home_users"
+                    text: "بازگشت"
+                    glyph: "home"
+                    tone: "secondary"
+                    implicitHeight: Theme.touchSmall
+                }
+                RText {
+                    Layout.fillWidth: true
+                    plain: "بازیکنان"
+                    font.pixelSize: Theme.fontTitle
+                    font.bold: true
+                    color: Theme.amber
+                    Accessible.role: Accessible.Heading
+                }
+                RText {
+                    // How many sit at the table, read off the list itself.
+                    plain: view.count > 0 ? view.count + " نفر" : ""
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontBody
+                    wrapMode: Text.NoWrap
+                    Accessible.name: view.count + " بازیکن"
+                }
             }
         }
 

@@ -1,0 +1,127 @@
+// Random play through the control table: every reachable control, in any
+// order, with the clock moving in between, must keep the game consistent.
+#include <random>
+#include <set>
+
+#include "fixture.h"
+
+namespace ravi::test {
+namespace {
+
+std::string consistency_fault(const game_ctrl& g) {
+    if (g.players.size() != g.players_pass.size()) return "roster and codes differ in length";
+    std::set<std::string> names(g.players.begin(), g.players.end());
+    if (names.size() != g.players.size() || names.count("")) return "roster names not unique and non-empty";
+    std::set<std::string> used;
+    for (const auto& s : g.selected_rols_game) {
+        if (s.all_rols.empty()) return "committed seat without a role";
+        if (s.name_baserol != s.all_rols[0].Displayname) return "seat not named after its first role";
+        for (const auto& r : s.all_rols) {
+            if (r.is_mafia_rol != s.all_rols[0].is_mafia_rol) return "seat mixes sides";
+            if (!used.insert(r.nameRol).second) return "a role sits in two seats";
+        }
+    }
+    if (g.all_act_night_ctrl.game_started) {
+        std::set<std::string> dealt;
+        for (const auto& s : g.all_rols_game) {
+            if (s.name_player.empty()) continue;
+            if (!names.count(s.name_player)) return "a seat holds a player not in the roster";
+            if (!dealt.insert(s.name_player).second) return "a player holds two seats";
+        }
+    }
+    for (double f : {g.fill_startnew_game.fill, g.fill_no_vote.fill})
+        if (f < 0 || f > 1) return "fill outside 0..1";
+    if (g.sched.pending() > 8) return "tasks pile up on the scheduler";
+    if (g.nm_night < 0 || g.nm_night > 7) return "phase outside 0..7";
+    return {};
+}
+
+struct random_walk : game_fixture {
+    void SetUp() override {
+        hp.store.set_string("players", R"(["a","b","c","d","e","f","g"])");
+        hp.store.set_string("playerspass", R"(["111","222","333","444","555","666","777"])");
+        hp.store.set_string("rols", R"([{"nm_rol":[0]},{"nm_rol":[6,7]},{"nm_rol":[9]},{"nm_rol":[15]},{"nm_rol":[14,16]},{"nm_rol":[11]},{"nm_rol":[17]}])");
+        hp.store.set_int("setting", 1);
+        hp.store.set_int("toggle_lastcard", 1);
+        game_fixture::SetUp();
+    }
+};
+
+TEST_F(random_walk, any_sequence_of_reachable_actions_keeps_the_game_consistent) {
+    const char* texts[] = {"a", "b", "z", "", " a", "65", "0", "-3", "۱۲", "12a", "99999999999"};
+    std::set<int> phases_seen;
+    int games_ended = 0;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        headless::headless_platform fresh;
+        fresh.store = hp.store;
+        fresh.random.seed(seed);
+        game_ctrl game(fresh.view);
+        bindings table(game);
+        game.start_up();
+        std::mt19937 rng(seed);
+        // Half of the walks start from a game dealt through the screens; codes
+        // are on for every third walk (random digits rarely open the gate).
+        fresh.store.set_int("toggle_plpass", seed % 3 == 0 ? 1 : 0);
+        game.initilize_setting();
+        if (seed % 2 == 0) {
+            for (const char* b : {"btn_open_users", "btn_load_players", "btn_home_users", "btn_open_rol", "btn_load_rol",
+                                  "btn_home_rols", "btn_new_game", "btn_start_new_game"})
+                ASSERT_EQ(table.click(b), "") << b;
+            game.alerts.clear();
+        }
+        std::vector<std::string> held;
+        for (int step = 0; step < 400; ++step) {
+            const auto options = table.touchable();
+            // Leaving the game is possible but rarer than playing it, so walks get deep.
+            std::vector<double> weights;
+            for (const auto& cmd : options) {
+                const std::string what = cmd.begin().value().is_string() ? cmd.begin().value().get<std::string>() : "";
+                const bool leaves = what == "btn_home_game" || what == "btn_startnew_game" || what == "btn_reset_pl" ||
+                                    what == "btn_reset_rol" || what == "btn_end_home";
+                weights.push_back(leaves ? 1.0 : 8.0);
+            }
+            weights.push_back(4.0);  // let the clock run
+            std::discrete_distribution<int> choose(weights.begin(), weights.end());
+            const int pick = options.empty() ? -1 : choose(rng);
+            std::string err;
+            if (pick < 0 || pick >= static_cast<int>(options.size())) {
+                headless::advance(game.sched, fresh.clock, static_cast<int64_t>(rng() % 1500));
+                for (const auto& h : held) table.release(h);
+                held.clear();
+            } else {
+                const auto& cmd = options[static_cast<size_t>(pick)];
+                if (cmd.contains("click")) {
+                    err = table.click(cmd["click"].get<std::string>());
+                } else if (cmd.contains("press")) {
+                    err = table.press(cmd["press"].get<std::string>());
+                    held.push_back(cmd["press"].get<std::string>());
+                } else if (cmd.contains("tap")) {
+                    err = table.tap(cmd["tap"].get<std::string>(), cmd["row"].get<size_t>(),
+                                    cmd.value("op", std::string()));
+                } else if (cmd.contains("close_alert")) {
+                    err = table.close_alert(cmd["close_alert"].get<size_t>());
+                } else if (cmd.contains("set")) {
+                    const auto name = cmd["set"].get<std::string>();
+                    const auto* e = table.find(name);
+                    if (e && e->kind == control_kind::toggle) err = table.set_on(name, rng() % 2);
+                    else err = table.set_text(name, texts[rng() % std::size(texts)]);
+                }
+            }
+            ASSERT_EQ(err, "") << "seed " << seed << " step " << step << ": " << options[static_cast<size_t>(pick)];
+            const auto fault = consistency_fault(game);
+            ASSERT_EQ(fault, "") << "seed " << seed << " step " << step;
+            if (game.alerts.size() > 20) game.alerts.clear();
+            if (game.chk_game_run()) phases_seen.insert(game.nm_night);
+            if (game.all_act_night_ctrl.game_end) ++games_ended;
+        }
+    }
+    // The walk must get deep enough into games to mean something.
+    EXPECT_GE(phases_seen.size(), 5u) << [&] { std::string s; for (int p : phases_seen) s += std::to_string(p) + " "; return s; }();
+    std::string seen;
+    for (int p : phases_seen) seen += std::to_string(p) + " ";
+    RecordProperty("phases_seen", seen);
+    RecordProperty("steps_with_game_ended", games_ended);
+}
+
+}  // namespace
+}  // namespace ravi::test
