@@ -17,6 +17,7 @@ Overlay {
     onVisibleChanged: reveal = false
 
     component Key: RButton {
+        accessibleName: "رقم " + text
         tone: "secondary"
         fontSize: Theme.px(76)
         Layout.fillWidth: true
@@ -65,13 +66,14 @@ Overlay {
                 Repeater {
                     model: Math.max(3, root.typedCount)
                     delegate: Rectangle {
+                        id: dot
                         required property int index
                         width: Theme.px(64)
                         height: width
                         radius: width / 2
-                        color: index < root.typedCount ? Theme.amber : "transparent"
+                        color: dot.index < root.typedCount ? Theme.amber : "transparent"
                         border.width: Theme.px(6)
-                        border.color: index < root.typedCount ? Theme.amber : Theme.nightLine
+                        border.color: dot.index < root.typedCount ? Theme.amber : Theme.nightLine
                     }
                 }
             }
@@ -122,6 +124,7 @@ Overlay {
             Key {
                 ctl: "btn_del_pass"
                 text: "پاک کردن رقم"
+                accessibleName: text
                 glyph: "back"
                 glyphOnly: true
                 tone: "quiet"
@@ -130,6 +133,7 @@ Overlay {
             Key {
                 ctl: "btn_enter_pass"
                 text: "ورود"
+                accessibleName: text
                 // While a new code is being set, saving is the way on.
                 tone: saveButton.visible ? "secondary" : "primary"
                 fontSize: Theme.fontLarge

@@ -46,7 +46,6 @@ Button {
     Accessible.description: "برای تایید، یک ثانیه نگه دارید"
 
     background: Rectangle {
-        id: track
         radius: Math.min(Theme.radius, height / 2)
         color: root.tone === "danger" ? "#4a1820" : Theme.nightDeep
         border.width: Theme.line

@@ -44,7 +44,7 @@ QtObject {
     readonly property real radius: px(40)
     readonly property real radiusSmall: px(24)
     readonly property real touch: px(150)
-    readonly property real touchSmall: px(128)
+    readonly property real touchSmall: px(140)
     readonly property real line: Math.max(1, px(4))
 
     readonly property real fontSmall: px(38)

@@ -47,7 +47,7 @@ Overlay {
                     id: line
                     required property var row
                     required property int rowIndex
-                    width: view.width
+                    width: ListView.view.width
                     height: text.implicitHeight + Theme.gap
                     Rectangle {
                         anchors.fill: parent

@@ -44,8 +44,8 @@ Item {
                 id: cell
                 required property var row
                 required property int rowIndex
-                width: grid.cellWidth
-                height: grid.cellHeight
+                width: GridView.view.cellWidth
+                height: GridView.view.cellHeight
                 RButton {
                     anchors.fill: parent
                     anchors.margins: Theme.gapSmall

@@ -102,18 +102,19 @@ Overlay {
                     Repeater {
                         model: root.phases
                         delegate: ColumnLayout {
+                            id: phase
                             required property var modelData
                             Layout.fillWidth: true
                             spacing: Theme.px(6)
                             RText {
                                 Layout.fillWidth: true
-                                plain: modelData.title
+                                plain: phase.modelData.title
                                 font.bold: true
                                 color: Theme.sand
                             }
                             RText {
                                 Layout.fillWidth: true
-                                plain: modelData.body
+                                plain: phase.modelData.body
                                 font.pixelSize: Theme.fontSmall
                                 color: Theme.text
                             }
@@ -124,12 +125,13 @@ Overlay {
                     Repeater {
                         model: root.roles
                         delegate: RowLayout {
+                            id: role
                             required property var modelData
                             Layout.fillWidth: true
                             Layout.topMargin: Theme.gapSmall
                             spacing: Theme.gap
                             Picture {
-                                pic: modelData.pic
+                                pic: role.modelData.pic
                                 Layout.preferredWidth: Theme.px(130)
                                 Layout.preferredHeight: Theme.px(130)
                                 Layout.alignment: Qt.AlignTop
@@ -140,13 +142,13 @@ Overlay {
                                 spacing: Theme.px(4)
                                 RText {
                                     Layout.fillWidth: true
-                                    plain: modelData.name + (modelData.mafia ? " (مافیا)" : " (شهر)")
+                                    plain: role.modelData.name + (role.modelData.mafia ? " (مافیا)" : " (شهر)")
                                     font.bold: true
-                                    color: modelData.mafia ? "#f08a95" : "#7fd8c9"
+                                    color: role.modelData.mafia ? "#f08a95" : "#7fd8c9"
                                 }
                                 RText {
                                     Layout.fillWidth: true
-                                    plain: modelData.body
+                                    plain: role.modelData.body
                                     font.pixelSize: Theme.fontSmall
                                 }
                             }

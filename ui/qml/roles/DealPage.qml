@@ -16,24 +16,35 @@ Item {
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: Theme.margin
-        anchors.topMargin: Theme.px(100)
+        anchors.topMargin: Theme.px(80)
         spacing: Theme.gap
 
-        RText {
-            ctl: "txt_name_pl"
+        Card {
             Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.fontTitle
-            font.bold: true
-            color: Theme.amber
-            Accessible.role: Accessible.Heading
-        }
-        RText {
-            Layout.fillWidth: true
-            plain: "جایگاهی را که به این بازیکن می‌رسد بزنید."
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.textMuted
-            font.pixelSize: Theme.fontSmall
+            implicitHeight: header.implicitHeight + 2 * Theme.gap
+
+            ColumnLayout {
+                id: header
+                anchors.fill: parent
+                anchors.margins: Theme.gap
+                spacing: Theme.gapSmall
+                RText {
+                    ctl: "txt_name_pl"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    font.pixelSize: Theme.fontTitle
+                    font.bold: true
+                    color: Theme.amber
+                    Accessible.role: Accessible.Heading
+                }
+                RText {
+                    Layout.fillWidth: true
+                    plain: "جایگاهی را که به این بازیکن می‌رسد بزنید."
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.textMuted
+                    font.pixelSize: Theme.fontSmall
+                }
+            }
         }
 
         GridView {
@@ -52,8 +63,8 @@ Item {
                 id: cell
                 required property var row
                 required property int rowIndex
-                width: grid.cellWidth
-                height: grid.cellHeight
+                width: GridView.view.cellWidth
+                height: GridView.view.cellHeight
                 RoleTile {
                     anchors.fill: parent
                     anchors.margins: Theme.gapSmall

@@ -85,8 +85,8 @@ Item {
                 id: cell
                 required property var row
                 required property int rowIndex
-                width: grid.cellWidth
-                height: grid.cellHeight
+                width: GridView.view.cellWidth
+                height: GridView.view.cellHeight
                 RoleTileDelegate {
                     anchors.fill: parent
                     anchors.margins: Theme.gapSmall

@@ -90,7 +90,7 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar { }
                 delegate: RosterRowDelegate {
-                    width: view.width
+                    width: ListView.view.width
                 }
                 Accessible.role: Accessible.List
                 Accessible.name: "فهرست بازیکنان"
