@@ -12,13 +12,15 @@ PACKAGES=(
   qml6-module-qtqml-workerscript qml6-module-qtquick-templates qml6-module-qtmultimedia
   libqt6svg6 qt6-qpa-plugins libgl1-mesa-dri
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  nodejs npm
 )
 
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# npm only fetches the font; any npm on the PATH will do (some machines carry
+# one bundled with their own Node.js, which Debian's npm package conflicts with).
+command -v npm >/dev/null || missing+=(nodejs npm)
 if ((${#missing[@]})); then
   echo "installing: ${missing[*]}"
   SUDO=""
