@@ -40,6 +40,12 @@ struct fill_bar {
     double fill = 0;
     // Kept in tenths so ten steps of 0.1 land exactly on 1.
     void set(double v) { fill = std::clamp(std::round(v * 1000.0) / 1000.0, 0.0, 1.0); }
+    // One step of a hold-to-confirm: raise by 0.1 while below 1; true once it was full.
+    bool step() {
+        if (fill >= 1) return true;
+        set(fill + 0.1);
+        return false;
+    }
 };
 
 struct toggle {

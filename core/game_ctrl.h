@@ -300,6 +300,7 @@ public:
     void next_talk();
     task start_talk_enum();
     task start_chalesh_enum();
+    task countdown(int32_t seconds, label& shown);  // both countdowns: shows the seconds left, sound 7 at 0
     void set_talk_heading();
     panel panel_talk;
     label txt_name_pl_talk;

@@ -231,9 +231,7 @@ void game_ctrl::start_fiil_newgame() {
 }
 
 void game_ctrl::increse_fill_newgame() {
-    if (fill_startnew_game.fill < 1) {
-        fill_startnew_game.set(fill_startnew_game.fill + 0.1);
-    } else {
+    if (fill_startnew_game.step()) {
         sched.cancel(fill_newgame_timer);
         clear_older_game_to_new_game();
     }

@@ -71,24 +71,14 @@ void game_ctrl::next_talk() {
     start_talk();
 }
 
-// The waits count from when each was due, so the seconds shown never drift.
-task game_ctrl::start_talk_enum() {
-    int32_t counter = secend_for_talk;
-    for (;;) {
-        txt_timer_talk.text = std::to_string(counter);
-        if (counter <= 0) {
-            play_snd(7);
-            co_return;
-        }
-        co_await sched.wait(1000);
-        counter -= 1;
-    }
-}
+task game_ctrl::start_talk_enum() { return countdown(secend_for_talk, txt_timer_talk); }
 
-task game_ctrl::start_chalesh_enum() {
-    int32_t counter = secend_for_chalesh;
+task game_ctrl::start_chalesh_enum() { return countdown(secend_for_chalesh, txt_timer_chalesh); }
+
+// The waits count from when each was due, so the seconds shown never drift.
+task game_ctrl::countdown(int32_t counter, label& shown) {
     for (;;) {
-        txt_timer_chalesh.text = std::to_string(counter);
+        shown.text = std::to_string(counter);
         if (counter <= 0) {
             play_snd(7);
             co_return;

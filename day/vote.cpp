@@ -92,9 +92,7 @@ void game_ctrl::start_fiil_no_vote() {
 }
 
 void game_ctrl::increse_fill() {
-    if (fill_no_vote.fill < 1) {
-        fill_no_vote.set(fill_no_vote.fill + 0.1);
-    } else {
+    if (fill_no_vote.step()) {
         sched.cancel(fill_no_vote_timer);
         no_exit_vote();
     }

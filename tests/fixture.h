@@ -13,6 +13,14 @@
 
 namespace ravi::test {
 
+// Catalogue positions by role, for seats in tests.
+namespace cat {
+enum : int {
+    godfather, goodman, nato, joker, gerogangir, dr_lektor, simplemafia1, simplemafia2, simplemafia3,
+    doctor, kargah, negahban, taktirandaz, takavar, gunner, zerehpoosh, citizen1, citizen2, citizen3, citizen4,
+};
+}  // namespace cat
+
 struct game_fixture : ::testing::Test {
     headless::headless_platform hp;
     game_ctrl g{hp.view};

@@ -4,13 +4,12 @@
 namespace ravi::test {
 namespace {
 
-constexpr int godfather = 0, simple1 = 6, doctor = 9, kargah = 10, negahban = 11, gunner = 14, zereh = 15,
-              cit1 = 16, cit2 = 17, cit3 = 18;
+using namespace cat;
 const std::vector<std::string> five = {"a", "b", "c", "d", "e"};
 
 struct phases : game_fixture {
     void five_seats(bool codes = false) {
-        set_table(five, {seat({godfather}), seat({doctor}), seat({kargah}), seat({cit1}), seat({simple1})}, codes);
+        set_table(five, {seat({godfather}), seat({doctor}), seat({kargah}), seat({citizen1}), seat({simplemafia1})}, codes);
     }
     void start_five() {
         five_seats();
@@ -21,7 +20,7 @@ struct phases : game_fixture {
 
 TEST_F(phases, options_open_only_with_one_seat_per_player) {
     five_seats();
-    g.selected_rols_game.push_back(seat({cit2}));
+    g.selected_rols_game.push_back(seat({citizen2}));
     g.open_panel_set_rol_pl();
     EXPECT_EQ(last_alert(), "تعداد بازیکنان با نقش ها یکی نیست. بخش پلیر و نقش را دوباره چک کنید");
     EXPECT_FALSE(g.panel_option.shown);
@@ -79,7 +78,7 @@ TEST_F(phases, starting_a_game_makes_a_fresh_record_from_the_options) {
     g.toggle_taktirandaz.on = true;
     g.all_action_game = {"old"};
     g.base_last_card[2].used = true;
-    g.tmp_role.all_rols.push_back(g.all_base_rols[cit3]);
+    g.tmp_role.all_rols.push_back(g.all_base_rols[citizen3]);
     g.txt_rol.text = "old";
     hp.sound.events.clear();
     queue_random({4, 0, 2, 1, 0});
@@ -116,7 +115,7 @@ TEST_F(phases, starting_a_game_makes_a_fresh_record_from_the_options) {
 }
 
 TEST_F(phases, a_gunman_anywhere_in_a_seat_brings_the_guns) {
-    set_table(five, {seat({doctor, gunner}), seat({godfather}), seat({kargah}), seat({cit1}), seat({simple1})});
+    set_table(five, {seat({doctor, gunner}), seat({godfather}), seat({kargah}), seat({citizen1}), seat({simplemafia1})});
     g.start_new_game();
     EXPECT_EQ(g.all_act_night_ctrl.nm_gun_war, 1);
     EXPECT_EQ(g.all_act_night_ctrl.nm_gun_fake, 1);
@@ -125,10 +124,10 @@ TEST_F(phases, a_gunman_anywhere_in_a_seat_brings_the_guns) {
 TEST_F(phases, the_beautiful_mind_target_is_the_last_shield_role_found) {
     struct row { std::vector<base_rol> seats; const char* target; };
     const row rows[] = {
-        {{seat({doctor}), seat({cit1})}, "ذره پوش"},
-        {{seat({cit1}), seat({zereh}), seat({cit2}), seat({doctor}), seat({negahban})}, "نگهبان"},
-        {{seat({cit1}), seat({negahban}), seat({cit2}), seat({doctor}), seat({zereh})}, "ذره پوش"},
-        {{seat({negahban, zereh}), seat({cit1})}, "نگهبان"},  // first of that seat's roles
+        {{seat({doctor}), seat({citizen1})}, "ذره پوش"},
+        {{seat({citizen1}), seat({zerehpoosh}), seat({citizen2}), seat({doctor}), seat({negahban})}, "نگهبان"},
+        {{seat({citizen1}), seat({negahban}), seat({citizen2}), seat({doctor}), seat({zerehpoosh})}, "ذره پوش"},
+        {{seat({negahban, zerehpoosh}), seat({citizen1})}, "نگهبان"},  // first of that seat's roles
     };
     for (const auto& r : rows) {
         g.all_rols_game = r.seats;
@@ -137,7 +136,7 @@ TEST_F(phases, the_beautiful_mind_target_is_the_last_shield_role_found) {
 }
 
 TEST_F(phases, three_left_means_exactly_three) {
-    g.all_rols_game = {seat({cit1}), seat({cit2}), seat({doctor}), seat({godfather})};
+    g.all_rols_game = {seat({citizen1}), seat({citizen2}), seat({doctor}), seat({godfather})};
     EXPECT_FALSE(g.is_k_us());
     g.all_rols_game[0].all_rols[0].NmHealth = -1;
     EXPECT_TRUE(g.is_k_us());

@@ -7,7 +7,7 @@ namespace {
 using records = game_fixture;
 
 // Catalogue positions used below.
-constexpr int godfather = 0, simple1 = 6, doctor = 9, kargah = 10, gunner = 14, zereh = 15, cit1 = 16, cit2 = 17;
+using namespace cat;
 
 TEST_F(records, night_controller_starts_empty_except_the_first_night) {
     const night_controller n;
@@ -19,7 +19,7 @@ TEST_F(records, night_controller_starts_empty_except_the_first_night) {
 }
 
 TEST_F(records, the_first_role_alone_decides_life) {
-    g.all_rols_game = {seat({doctor, kargah}), seat({cit1})};
+    g.all_rols_game = {seat({doctor, kargah}), seat({citizen1})};
     g.all_rols_game[0].name_player = "a";
     g.all_rols_game[1].name_player = "b";
     g.all_rols_game[0].all_rols[1].NmHealth = -1;
@@ -31,7 +31,7 @@ TEST_F(records, the_first_role_alone_decides_life) {
 }
 
 TEST_F(records, lookups_compare_seat_names_and_never_match_an_empty_name) {
-    g.all_rols_game = {seat({doctor, gunner}), seat({godfather}), seat({cit1})};
+    g.all_rols_game = {seat({doctor, gunner}), seat({godfather}), seat({citizen1})};
     g.all_rols_game[0].name_player = "a";
     g.all_rols_game[1].name_player = "b";
     EXPECT_EQ(g.find_name_by_rol("پدرخوانده"), "b");
@@ -45,7 +45,7 @@ TEST_F(records, lookups_compare_seat_names_and_never_match_an_empty_name) {
 
 TEST_F(records, turn_list_follows_the_roster_not_the_seats_from_a_random_start) {
     g.players = {"a", "b", "c", "d", "e"};
-    g.all_rols_game = {seat({cit1}), seat({cit2}), seat({doctor}), seat({godfather}), seat({simple1})};
+    g.all_rols_game = {seat({citizen1}), seat({citizen2}), seat({doctor}), seat({godfather}), seat({simplemafia1})};
     const char* dealt[] = {"e", "c", "a", "d", "b"};
     for (size_t i = 0; i < 5; ++i) g.all_rols_game[i].name_player = dealt[i];
     g.all_rols_game[1].all_rols[0].NmHealth = -1;  // c is out
@@ -59,7 +59,7 @@ TEST_F(records, turn_list_follows_the_roster_not_the_seats_from_a_random_start) 
 
 TEST_F(records, turn_list_draws_its_start_and_wraps) {
     g.players = {"a", "b", "c"};
-    g.all_rols_game = {seat({cit1}), seat({cit2}), seat({doctor})};
+    g.all_rols_game = {seat({citizen1}), seat({citizen2}), seat({doctor})};
     for (size_t i = 0; i < 3; ++i) g.all_rols_game[i].name_player = g.players[i];
     queue_random({2});
     ASSERT_TRUE(g.build_turn_list());
@@ -70,7 +70,7 @@ TEST_F(records, turn_list_draws_its_start_and_wraps) {
 
 TEST_F(records, an_empty_turn_list_draws_nothing_and_names_nobody) {
     g.players = {"a"};
-    g.all_rols_game = {seat({cit1})};
+    g.all_rols_game = {seat({citizen1})};
     g.all_rols_game[0].name_player = "a";
     g.all_rols_game[0].all_rols[0].NmHealth = -1;
     const auto draws = hp.random.draws.size();
@@ -82,8 +82,8 @@ TEST_F(records, an_empty_turn_list_draws_nothing_and_names_nobody) {
 }
 
 TEST_F(records, the_game_changes_copies_only) {
-    set_table({"a", "b", "c", "d", "e"}, {seat({zereh}), seat({doctor, kargah}), seat({cit1}), seat({godfather}),
-                                          seat({simple1})});
+    set_table({"a", "b", "c", "d", "e"}, {seat({zerehpoosh}), seat({doctor, kargah}), seat({citizen1}), seat({godfather}),
+                                          seat({simplemafia1})});
     g.automatic_rol = true;
     g.start_new_game();
     g.all_rols_game[0].all_rols[0].NmHealth = -1;
@@ -92,7 +92,7 @@ TEST_F(records, the_game_changes_copies_only) {
     EXPECT_EQ(g.selected_rols_game[0].all_rols[0].NmHealth, 1);
     EXPECT_EQ(g.selected_rols_game[0].name_baserol, "ذره پوش");
     EXPECT_EQ(g.selected_rols_game[1].all_rols[1].Displayname, "کارگاه");
-    EXPECT_EQ(g.all_base_rols[zereh].NmHealth, 1);
+    EXPECT_EQ(g.all_base_rols[zerehpoosh].NmHealth, 1);
     EXPECT_TRUE(g.selected_rols_game[0].name_player.empty());
 }
 

@@ -9,17 +9,7 @@
 
 namespace ravi::test {
 
-// Catalogue positions used by the day's tests.
-enum : int {
-    godfather = 0,
-    simplemafia1 = 6,
-    doctor = 9,
-    kargah = 10,
-    gunner = 14,
-    zerehpoosh = 15,
-    citizen1 = 16,
-    citizen2 = 17,
-};
+using namespace cat;
 
 struct day_fixture : game_fixture {
     void SetUp() override {

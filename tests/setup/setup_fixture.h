@@ -47,21 +47,4 @@ struct setup_fixture : game_fixture {
     std::string give_hint(const std::string& name) const { return "گوشی رو به " + name + " بدهید"; }
 };
 
-// Catalogue positions used by the setup tests.
-namespace cat {
-enum : int {
-    godfather = 0,
-    goodman = 1,
-    nato = 2,
-    joker = 3,
-    simplemafia1 = 6,
-    doctor = 9,
-    kargah = 10,
-    gunner = 14,
-    citizen1 = 16,
-    citizen2 = 17,
-    citizen3 = 18,
-};
-}  // namespace cat
-
 }  // namespace ravi::test

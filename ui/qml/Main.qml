@@ -32,19 +32,20 @@ Window {
             Accessible.name: "تصویر زمینه"
         }
 
-        RosterPage { }
-        RolesPage { }
-        DealPage { }
-        GamePage { }
+        // Every screen but home is made the first time the game shows it.
+        Lazy { when: Game.control("panel_users").shown; RosterPage { } }
+        Lazy { when: Game.control("panel_rols").shown; RolesPage { } }
+        Lazy { when: Game.control("panel_deal").shown; DealPage { } }
+        Lazy { when: Game.control("panel_game").shown; GamePage { } }
         // panel_4 is never shown by the game.
         HomePage { }
 
-        OptionsPanel { }
-        GameRunningAlert { }
-        HelpPanel { }
-        ShopPanel { }
-        CodePanel { }
+        Lazy { when: Game.control("panel_option").shown; OptionsPanel { } }
+        Lazy { when: Game.control("panel_alert_game").shown; GameRunningAlert { } }
+        Lazy { when: Game.control("panel_help").shown; HelpPanel { } }
+        Lazy { when: Game.control("panel_shop").shown; ShopPanel { } }
+        Lazy { when: Game.control("panel_pass").shown; CodePanel { } }
 
-        AlertStack { }
+        Lazy { when: Game.control("alerts").rows.count > 0; AlertStack { } }
     }
 }

@@ -12,6 +12,8 @@ Button {
     property string tone: "primary"
     property string glyph: ""
     property bool glyphOnly: false
+    // A circle instead of a rounded bar, for a lone glyph.
+    property bool round: false
     property real fontSize: Theme.fontBody
     property string accessibleName: text
 
@@ -48,7 +50,7 @@ Button {
     Accessible.name: accessibleName
 
     background: Rectangle {
-        radius: Math.min(Theme.radius, height / 2)
+        radius: root.round ? height / 2 : Math.min(Theme.radius, height / 2)
         color: root.bg
         border.width: root.tone === "quiet" || root.tone === "secondary" ? Theme.line : 0
         border.color: root.activeFocus && root.visualFocus ? Theme.amber : Theme.nightLine

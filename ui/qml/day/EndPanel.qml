@@ -15,7 +15,8 @@ Overlay {
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: Theme.margin
-        anchors.topMargin: Theme.px(110)
+        // Under the game's header, which stays over this panel.
+        anchors.topMargin: Theme.gap
         anchors.bottomMargin: Theme.px(80)
         spacing: Theme.gap
 

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Ravi
 
-// The game panel: the phase hint on top, the vote and the way home, and the
-// game's own panels stacked over them in the order of the control table.
+// The game panel: the vote underneath, the game's own panels stacked over it
+// in the order of the control table, and over all of them the header with
+// the way home and the phase hint.
 Item {
     id: root
     anchors.fill: parent
@@ -12,69 +13,100 @@ Item {
     Accessible.role: Accessible.Pane
     Accessible.name: "بازی"
 
-    // Below this line the game's panels draw; the hint above stays readable.
-    readonly property real bandHeight: banner.visible ? banner.y + banner.height + Theme.gapSmall : Theme.px(70)
+    function shown(name) { return Game.control(name).shown }
 
-    Card {
-        id: banner
-        visible: hint.plain !== ""
+    // Below this line the game's panels draw; the header above stays readable.
+    readonly property real bandHeight: header.y + header.height + Theme.gapSmall
+
+    // The game's own panels are see-through at the edges; what lies under
+    // them must not show through there as if it could still be touched.
+    readonly property bool covered: shown("panel_talk") || shown("panel_show_rol") || shown("panel_act_night")
+                                    || shown("panel_pl_act_night") || shown("panel_gun") || shown("panel_alert_gun")
+                                    || shown("panel_lastcard") || shown("panel_game_end")
+
+    Lazy {
+        when: root.visible && !root.covered
+        Item {
+            anchors.fill: parent
+            visible: !root.covered
+            VoteView {
+                topGap: root.bandHeight
+                bottomGap: Theme.px(70)
+            }
+        }
+    }
+
+    Lazy { when: root.shown("panel_talk"); TalkPanel { topGap: root.bandHeight } }
+    Lazy { when: root.shown("panel_show_rol"); RevealPanel { topGap: root.bandHeight } }
+    // The night's panels, the guns and the last-move card come later.
+    Lazy {
+        when: root.shown("panel_act_night")
+        Overlay { ctl: "panel_act_night"; topGap: root.bandHeight; Accessible.name: "اقدامات شب" }
+    }
+    Lazy {
+        when: root.shown("panel_pl_act_night")
+        Overlay { ctl: "panel_pl_act_night"; topGap: root.bandHeight; Accessible.name: "انتخاب هدف" }
+    }
+    Lazy { when: root.shown("panel_gun"); Overlay { ctl: "panel_gun"; topGap: root.bandHeight; Accessible.name: "تفنگ" } }
+    Lazy {
+        when: root.shown("panel_alert_gun")
+        Overlay { ctl: "panel_alert_gun"; topGap: root.bandHeight; Accessible.name: "پیام تفنگ" }
+    }
+    Lazy {
+        when: root.shown("panel_lastcard")
+        Overlay { ctl: "panel_lastcard"; topGap: root.bandHeight; Accessible.name: "کارت حرکت آخر" }
+    }
+    Lazy { when: root.shown("panel_game_end"); EndPanel { topGap: root.bandHeight } }
+
+    // Declared last, so it lies over every panel of the game: home is always in reach.
+    Item {
+        id: header
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.topMargin: Theme.px(60)
         anchors.leftMargin: Theme.margin
         anchors.rightMargin: Theme.margin
-        height: hint.implicitHeight + 2 * Theme.gap
-        color: "#e6231c3a"
-        border.color: Theme.amberDeep
+        height: Math.max(home.height, banner.visible ? banner.height : 0)
 
-        RText {
-            id: hint
-            ctl: "txt_hint_game"
-            anchors.fill: parent
-            anchors.margins: Theme.gap
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.fontLarge
-            font.bold: true
-            color: Theme.sand
-            Accessible.role: Accessible.Heading
-        }
-    }
-
-    // The game's own panels are see-through at the edges; what lies under
-    // them must not show through there as if it could still be touched.
-    readonly property bool covered: talk.visible || reveal.visible || actNight.visible || targets.visible
-                                    || gun.visible || gunAlert.visible || lastCard.visible || end.visible
-
-    Item {
-        anchors.fill: parent
-        visible: !root.covered
-
+        // At the reading start, where the other screens keep their way home.
         RButton {
             id: home
             ctl: "btn_home_game"
-            anchors.bottom: parent.bottom
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottomMargin: Theme.px(70)
-            width: Theme.px(520)
-            text: "صفحه‌ی اصلی"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
             glyph: "home"
-            tone: "quiet"
+            glyphOnly: true
+            round: true
+            tone: "secondary"
+            fontSize: Theme.fontTitle
+            implicitWidth: Theme.touchSmall
+            implicitHeight: Theme.touchSmall
+            text: "صفحه‌ی اصلی"
         }
 
-        VoteView {
-            topGap: root.bandHeight
-            bottomGap: root.height - home.y + Theme.gap
+        Card {
+            id: banner
+            visible: hint.plain !== ""
+            anchors.left: home.right
+            anchors.right: parent.right
+            anchors.leftMargin: Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+            height: hint.implicitHeight + 2 * Theme.gap
+            color: "#e6231c3a"
+            border.color: Theme.amberDeep
+
+            RText {
+                id: hint
+                ctl: "txt_hint_game"
+                anchors.fill: parent
+                anchors.margins: Theme.gap
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: Theme.fontLarge
+                font.bold: true
+                color: Theme.sand
+                Accessible.role: Accessible.Heading
+            }
         }
     }
-
-    TalkPanel { id: talk; topGap: root.bandHeight }
-    RevealPanel { id: reveal; topGap: root.bandHeight }
-    // The night's panels, the guns and the last-move card come later.
-    Overlay { id: actNight; ctl: "panel_act_night"; topGap: root.bandHeight; Accessible.name: "اقدامات شب" }
-    Overlay { id: targets; ctl: "panel_pl_act_night"; topGap: root.bandHeight; Accessible.name: "انتخاب هدف" }
-    Overlay { id: gun; ctl: "panel_gun"; topGap: root.bandHeight; Accessible.name: "تفنگ" }
-    Overlay { id: gunAlert; ctl: "panel_alert_gun"; topGap: root.bandHeight; Accessible.name: "پیام تفنگ" }
-    Overlay { id: lastCard; ctl: "panel_lastcard"; topGap: root.bandHeight; Accessible.name: "کارت حرکت آخر" }
-    EndPanel { id: end }
 }
