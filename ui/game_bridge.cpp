@@ -68,7 +68,7 @@ QString game_bridge::closeAlert(int position) {
 
 QUrl game_bridge::picUrl(const QString& id) const {
     if (id.isEmpty()) return {};
-    return QUrl(QStringLiteral("qrc:/content/pictures/") + id + QStringLiteral(".svg"));
+    return QUrl(QStringLiteral("image://ravi/") + id);
 }
 
 void game_bridge::refresh() {

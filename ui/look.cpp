@@ -6,6 +6,7 @@
 #include <QQuickStyle>
 
 #include "platform/qt/qt_log.h"
+#include "ui/picture_provider.h"
 
 namespace ravi {
 
@@ -41,6 +42,9 @@ QUrl main_view_url() { return QUrl(QStringLiteral("qrc:/Ravi/Main.qml")); }
 
 namespace ravi {
 
-void prepare_engine(QQmlEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/")); }
+void prepare_engine(QQmlEngine& engine) {
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.addImageProvider(QLatin1String(picture_provider::name), new picture_provider);
+}
 
 }  // namespace ravi

@@ -17,7 +17,8 @@ QString prepare_look(QGuiApplication& app);
 bool vazirmatn_loaded();
 QUrl main_view_url();
 // Lets the engine find the module's qmldir in the resources (Qt 6.4 does not
-// look under qrc:/ by itself), so `import Ravi` brings every view type.
+// look under qrc:/ by itself), so `import Ravi` brings every view type, and
+// gives it the content's pictures (`image://ravi/ID`).
 void prepare_engine(QQmlEngine& engine);
 
 }  // namespace ravi

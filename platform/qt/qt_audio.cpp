@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
+#include <QCoreApplication>
+#include <QLibrary>
 #include <QTimer>
 
+#include "platform/qt/audio_backend.h"
 #include "platform/qt/qt_log.h"
 
 namespace ravi::qt {
@@ -16,7 +17,7 @@ size_t at(channel ch) { return static_cast<size_t>(ch); }
 
 qt_audio::qt_audio(QObject* parent) : QObject(parent) {}
 
-qt_audio::~qt_audio() = default;  // players and outputs are children of this object
+qt_audio::~qt_audio() = default;  // the module stays open: its code must outlive the players
 
 QUrl qt_audio::clip_url(channel ch, int clip) {
     const char* bank = "snd_";
@@ -25,34 +26,47 @@ QUrl qt_audio::clip_url(channel ch, int clip) {
     return QUrl(QStringLiteral("qrc:/content/sounds/%1%2.ogg").arg(QLatin1String(bank)).arg(clip));
 }
 
-qt_audio::voice& qt_audio::ensure(channel ch) {
-    voice& v = voices_[at(ch)];
-    if (v.player) return v;
-    v.player = new QMediaPlayer(this);
-    v.output = new QAudioOutput(this);
-    v.output->setMuted(v.muted);
-    v.player->setAudioOutput(v.output);
-    // Whether the background loops is a property of its channel.
-    if (ch == channel::src_bg) v.player->setLoops(QMediaPlayer::Infinite);
-    connect(v.player, &QMediaPlayer::errorOccurred, this, [p = v.player](QMediaPlayer::Error, const QString& what) {
-        qCWarning(ravi_log) << "audio:" << p->source().toString() << what;
-    });
-    return v;
+QStringList qt_audio::module_candidates() {
+    const QString name = QStringLiteral("ravi_audio");
+    QStringList out;
+    const QString own = qEnvironmentVariable("RAVI_AUDIO_MODULE_DIR");
+    if (!own.isEmpty()) out << own + QLatin1Char('/') + name;
+    if (QCoreApplication::instance()) {
+        const QString bin = QCoreApplication::applicationDirPath();
+        out << bin + QLatin1Char('/') + name;  // the build tree: beside the program
+#ifdef RAVI_AUDIO_INSTALL_DIR
+        out << bin + QLatin1Char('/') + QStringLiteral(RAVI_AUDIO_INSTALL_DIR) + QLatin1Char('/') + name;
+#endif
+    }
+    out << name;
+    return out;
+}
+
+audio_backend* qt_audio::players() {
+    if (backend_ || tried_) return backend_.get();
+    tried_ = true;
+    QStringList why;
+    for (const QString& file : module_candidates()) {
+        QLibrary lib(file);
+        auto make = reinterpret_cast<make_audio_backend>(lib.resolve(make_audio_backend_symbol));
+        if (!make) {
+            why << lib.errorString();
+            continue;
+        }
+        backend_.reset(make());
+        for (size_t i = 0; i < voices_.size(); ++i)
+            if (voices_[i].muted) backend_->set_muted(static_cast<channel>(i), true);
+        return backend_.get();
+    }
+    qCWarning(ravi_log) << "audio: no sound players, the game stays silent:" << why.join(QStringLiteral("; "));
+    return nullptr;
 }
 
 void qt_audio::set_clip(channel ch, int clip) { voices_[at(ch)].clip = clip; }
 
 void qt_audio::start(channel ch, int clip) {
     if (clip < 0) return;
-    voice& v = ensure(ch);
-    const QUrl url = clip_url(ch, clip);
-    if (v.player->source() != url) {
-        v.player->setSource(url);
-    } else {
-        v.player->stop();  // the same clip again starts over
-        v.player->setPosition(0);
-    }
-    v.player->play();
+    if (auto* p = players()) p->play(ch, clip_url(ch, clip));
 }
 
 void qt_audio::play(channel ch) {
@@ -62,7 +76,7 @@ void qt_audio::play(channel ch) {
 }
 
 void qt_audio::play_delayed(channel ch, double seconds) {
-    voice& v = ensure(ch);
+    voice& v = voices_[at(ch)];
     if (!v.delay) {
         v.delay = new QTimer(this);
         v.delay->setSingleShot(true);
@@ -75,9 +89,8 @@ void qt_audio::play_delayed(channel ch, double seconds) {
 }
 
 void qt_audio::set_muted(channel ch, bool muted) {
-    voice& v = voices_[at(ch)];
-    v.muted = muted;
-    if (v.output) v.output->setMuted(muted);  // muted, not stopped: it plays on silently
+    voices_[at(ch)].muted = muted;
+    if (backend_) backend_->set_muted(ch, muted);  // muted, not stopped: it plays on silently
 }
 
 }  // namespace ravi::qt

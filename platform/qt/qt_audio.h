@@ -1,21 +1,25 @@
 #pragma once
-// The four sound channels on Qt Multimedia. Each channel gets its own
-// QMediaPlayer and QAudioOutput, made on its first use so that start-up stays
-// cheap. Clips come from the resources: voice clips (src, src2)
-// content/sounds/snd_N.ogg, effects eff_N.ogg, background loops loop_N.ogg.
+// The four sound channels on Qt Multimedia. The players are in a module of
+// their own that is opened on the first sound, so start-up neither loads nor
+// initialises Multimedia; until then the channels only keep their clip and
+// whether they are muted. Clips come from the resources: voice clips (src,
+// src2) content/sounds/snd_N.ogg, effects eff_N.ogg, background loops
+// loop_N.ogg.
 
 #include <array>
+#include <memory>
 
 #include <QObject>
+#include <QStringList>
 #include <QUrl>
 
 #include "core/platform.h"
 
-class QMediaPlayer;
-class QAudioOutput;
 class QTimer;
 
 namespace ravi::qt {
+
+class audio_backend;
 
 class qt_audio : public QObject, public audio {
     Q_OBJECT
@@ -29,18 +33,23 @@ public:
     void set_muted(channel ch, bool muted) override;
 
     static QUrl clip_url(channel ch, int clip);
+    // Where the players' module is looked for, in order. A bare name last,
+    // for the system's own library path (a phone's app libraries).
+    static QStringList module_candidates();
+    // Whether the players' module has been opened (after the first sound).
+    bool players_loaded() const { return backend_ != nullptr; }
 
 private:
     struct voice {
-        QMediaPlayer* player = nullptr;
-        QAudioOutput* output = nullptr;
         QTimer* delay = nullptr;
         int clip = -1;
         bool muted = false;
     };
-    voice& ensure(channel ch);
+    audio_backend* players();
     void start(channel ch, int clip);
     std::array<voice, channel_count> voices_{};
+    std::unique_ptr<audio_backend> backend_;
+    bool tried_ = false;  // a module that failed to open is not looked for again
 };
 
 }  // namespace ravi::qt

@@ -12,9 +12,11 @@
 #include "core/game_ctrl.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/qt_audio.h"
+#include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_store.h"
 #include "platform/qt/sched_host.h"
 #include "ui/game_bridge.h"
+#include "ui/picture_provider.h"
 
 namespace {
 
@@ -142,6 +144,32 @@ TEST_F(host_test, runs_everything_overdue_in_one_wakeup_and_disarms_on_cancel) {
     EXPECT_FALSE(host.armed());
 }
 
+bool multimedia_mapped() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+}
+
+// Start-up must not pay for Qt Multimedia: this program links what the app
+// links, and the platform, the clips chosen, a mute and a sound still
+// waiting load nothing; the first sound opens the players' module, and with
+// it Multimedia. (No other test here plays a sound.)
+TEST(audio, multimedia_is_loaded_by_the_first_sound_only) {
+    QTemporaryDir dir;
+    ravi::qt::qt_platform plat(dir.filePath(QStringLiteral("store.json")));
+    plat.sound.set_clip(ravi::channel::src_bg, 0);
+    plat.sound.set_muted(ravi::channel::src_bg, true);
+    plat.sound.set_clip(ravi::channel::src2, 13);
+    plat.sound.play_delayed(ravi::channel::src2, 60);
+    EXPECT_FALSE(plat.sound.players_loaded());
+    EXPECT_FALSE(multimedia_mapped());
+
+    qputenv("RAVI_AUDIO_MODULE_DIR", RAVI_AUDIO_MODULE_BUILD_DIR);
+    plat.sound.play(ravi::channel::src_bg);
+    EXPECT_TRUE(plat.sound.players_loaded());
+    EXPECT_TRUE(multimedia_mapped());
+    qunsetenv("RAVI_AUDIO_MODULE_DIR");
+}
+
 TEST(resources, every_clip_and_picture_the_game_names_is_embedded) {
     using ravi::channel;
     struct bank { channel ch; int count; };
@@ -162,9 +190,18 @@ TEST(resources, every_clip_and_picture_the_game_names_is_embedded) {
     ravi::game_ctrl g(hp.view);
     ravi::bindings table(g);
     ravi::game_bridge bridge(table);
+    // Each one is drawn, at the size asked for and in its own proportions.
+    ravi::picture_provider provider;
     for (const auto& p : pics) {
         const QUrl url = bridge.picUrl(QString::fromStdString(p));
-        EXPECT_TRUE(QFile::exists(QLatin1Char(':') + url.path())) << p;
+        ASSERT_EQ(url.scheme(), QStringLiteral("image")) << p;
+        ASSERT_EQ(url.host(), QLatin1String(ravi::picture_provider::name)) << p;
+        QSize drawn;
+        const QImage img = provider.requestImage(url.path().mid(1), &drawn, QSize(120, 120));
+        ASSERT_FALSE(img.isNull()) << p;
+        EXPECT_EQ(drawn, img.size()) << p;
+        EXPECT_TRUE(drawn.width() == 120 || drawn.height() == 120) << p;
+        EXPECT_TRUE(drawn.width() >= 120 && drawn.height() >= 120) << p;
     }
 }
 

@@ -80,9 +80,8 @@ TEST_F(view_test, home_options_game_and_the_hold_to_reset) {
     v.advance(2000);
     shot("reveal_card");
 
-    // The reveal panel lies over the game's home button; leave the way the table allows.
-    g.go_home();
-    v.bridge.refresh();
+    // The game's header lies over the reveal panel: its home button is in reach.
+    touch("btn_home_game");
     ASSERT_TRUE(g.list_panel[5].shown);
     ASSERT_TRUE(g.btn_open_game.shown);
     shot("home_game_running");
@@ -132,6 +131,29 @@ TEST_F(view_test, code_panel_covers_the_screen_and_swallows_touches) {
     EXPECT_EQ(g.txt_pass.text, "111");
 }
 
+TEST_F(view_test, screens_are_made_when_first_shown_and_then_kept) {
+    // Start-up made home alone.
+    for (const char* panel : {"panel_users", "panel_rols", "panel_deal", "panel_game", "panel_option",
+                              "panel_alert_game", "panel_help", "panel_shop", "panel_pass", "alerts"})
+        EXPECT_EQ(v.item_for(QLatin1String(panel)), nullptr) << panel;
+
+    touch("btn_open_users");
+    QQuickItem* roster = v.item_for(QStringLiteral("panel_users"));
+    ASSERT_NE(roster, nullptr);
+    EXPECT_TRUE(roster->isVisible());
+    // A half-typed name is still there after a trip home and back.
+    QQuickItem* input = v.item_for(QStringLiteral("inp_pl_name"));
+    ASSERT_NE(input, nullptr);
+    input->setProperty("text", QStringLiteral("Ne"));
+    touch("btn_home_users");
+    EXPECT_FALSE(roster->isVisible());
+    touch("btn_open_users");
+    EXPECT_EQ(v.item_for(QStringLiteral("panel_users")), roster);
+    EXPECT_EQ(v.item_for(QStringLiteral("inp_pl_name"))->property("text").toString(), QStringLiteral("Ne"));
+    // Only what was shown has been made.
+    EXPECT_EQ(v.item_for(QStringLiteral("panel_help")), nullptr);
+}
+
 TEST_F(view_test, text_is_drawn_in_vazirmatn) {
     if (!ravi::vazirmatn_loaded()) GTEST_SKIP() << "Vazirmatn is not embedded in this build";
     int checked = 0;
@@ -150,5 +172,118 @@ TEST_F(view_test, text_is_drawn_in_vazirmatn) {
     walk(v.window()->contentItem());
     EXPECT_GT(checked, 0);
 }
+
+// The game panel's home button sits in the header over the game's own
+// panels: in every panel of a game's road it shows, covers no other control
+// and takes a touch, on a small window and on a phone-sized one alike.
+struct game_header_test : ::testing::TestWithParam<QSize> {
+    ravi::headless_view v;
+    ravi::game_ctrl& g = v.g;
+
+    void SetUp() override { ASSERT_TRUE(v.start(GetParam().width(), GetParam().height())) << v.error().toStdString(); }
+
+    void run(const char* ctl) { ASSERT_EQ(v.ui.click(ctl), "") << ctl; v.bridge.refresh(); }
+    void random(std::initializer_list<int32_t> draws) {
+        for (int32_t d : draws) v.hp.random.queue.push_back(d);
+    }
+
+    static QRectF scene_rect(const QQuickItem* it) { return it->mapRectToScene(QRectF(0, 0, it->width(), it->height())); }
+
+    void check_header(const char* state) {
+        SCOPED_TRACE(state);
+        QCoreApplication::processEvents();
+        QQuickItem* home = v.item_for(QStringLiteral("btn_home_game"));
+        ASSERT_NE(home, nullptr);
+        ASSERT_TRUE(home->isVisible());
+        const QRectF at = scene_rect(home);
+        EXPECT_TRUE(QRectF(0, 0, v.window()->width(), v.window()->height()).contains(at));
+        // Every other control on screen, panels and the background aside.
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* it) {
+            if (!it->isVisible()) return;
+            const QString ctl = it->property("ctl").toString();
+            const auto* c = ctl.isEmpty() ? nullptr : v.bridge.control(ctl);
+            if (c && it != home && c->kind() != QStringLiteral("panel") && ctl != QStringLiteral("bg_img")) {
+                const QRectF overlap = scene_rect(it).intersected(at);
+                EXPECT_FALSE(overlap.width() > 0.5 && overlap.height() > 0.5) << ctl.toStdString();
+            }
+            for (auto* k : it->childItems()) walk(k);
+        };
+        walk(v.window()->contentItem());
+        EXPECT_TRUE(v.ui.reachable(v.ui.index_of("btn_home_game")));
+    }
+};
+
+TEST_P(game_header_test, home_stays_in_reach_over_the_games_panels) {
+    // Four players, no codes and no last-move cards: godfather, doctor and two citizens.
+    g.players = {"Ali", "Sara", "Reza", "Nima"};
+    g.players_pass = {"111", "222", "333", "444"};
+    g.selected_rols_game.clear();
+    for (int pos : {0, 9, 16, 17}) {
+        ravi::base_rol s;
+        s.all_rols.push_back(ravi::catalogue_roles()[static_cast<size_t>(pos)]);
+        s.name_baserol = s.all_rols.front().Displayname;
+        g.selected_rols_game.push_back(s);
+    }
+    g.toggle_plpass.on = false;
+    g.toggle_lastcard.on = false;
+    v.bridge.refresh();
+
+    run("btn_new_game");
+    random({0, 0, 0, 0, 0});
+    run("btn_start_new_game");
+    ASSERT_TRUE(g.panel_show_rol.shown);
+    check_header("reveal");
+
+    for (int i = 0; i < 3; ++i) {
+        run("btn_show_rol");
+        run("btn_show_nextrol");
+    }
+    run("btn_show_rol");
+    random({0});
+    run("btn_show_nextrol");
+    ASSERT_TRUE(g.panel_talk.shown);
+    check_header("talk");
+
+    for (int i = 0; i < 3; ++i) run("btn_next_talk");
+    random({0});
+    run("btn_next_talk");
+    // The first night: each sees his card again.
+    for (int i = 0; i < 4; ++i) {
+        random({1});
+        run("btn_show_rol");
+        v.advance(1000);
+        if (i == 3) random({0});
+        run("btn_show_nextrol");
+    }
+    for (int i = 0; i < 4; ++i) run("btn_next_talk");
+    ASSERT_TRUE(g.list_panel[3].shown);
+    ASSERT_FALSE(g.panel_talk.shown);
+    check_header("vote");
+
+    ASSERT_EQ(v.ui.tap_text("content_night", "Reza"), "");
+    v.bridge.refresh();
+    ASSERT_TRUE(g.panel_prompt_vote.shown);
+    check_header("vote prompt");
+    run("btn_vote_yes");
+    while (!g.alerts.rows.empty()) ASSERT_EQ(v.ui.close_alert(0), "");
+    ASSERT_EQ(v.ui.tap_text("content_night", "Ali"), "");
+    run("btn_vote_yes");
+    while (!g.alerts.rows.empty()) ASSERT_EQ(v.ui.close_alert(0), "");
+    v.bridge.refresh();
+    ASSERT_TRUE(g.panel_game_end.shown);
+    check_header("end");
+
+    // The end panel has its own way home as well; the header's works too.
+    QQuickItem* home = v.item_for(QStringLiteral("btn_home_game"));
+    ASSERT_NE(home, nullptr);
+    QTest::mouseClick(v.window(), Qt::LeftButton, Qt::NoModifier,
+                      home->mapToScene(QPointF(home->width() / 2, home->height() / 2)).toPoint());
+    EXPECT_TRUE(g.list_panel[5].shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(sizes, game_header_test, ::testing::Values(QSize(450, 900), QSize(1080, 2160)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 }  // namespace

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Ravi
 
 // The one portrait screen. Stacked bottom to top in the order of the game's
@@ -33,19 +32,19 @@ Window {
         }
 
         // Every screen but home is made the first time the game shows it.
-        Lazy { when: Game.control("panel_users").shown; RosterPage { } }
-        Lazy { when: Game.control("panel_rols").shown; RolesPage { } }
-        Lazy { when: Game.control("panel_deal").shown; DealPage { } }
-        Lazy { when: Game.control("panel_game").shown; GamePage { } }
+        Lazy { when: Game.control("panel_users").shown; source: "roster/RosterPage.qml" }
+        Lazy { when: Game.control("panel_rols").shown; source: "roles/RolesPage.qml" }
+        Lazy { when: Game.control("panel_deal").shown; source: "roles/DealPage.qml" }
+        Lazy { when: Game.control("panel_game").shown; source: "game/GamePage.qml" }
         // panel_4 is never shown by the game.
         HomePage { }
 
-        Lazy { when: Game.control("panel_option").shown; OptionsPanel { } }
-        Lazy { when: Game.control("panel_alert_game").shown; GameRunningAlert { } }
-        Lazy { when: Game.control("panel_help").shown; HelpPanel { } }
-        Lazy { when: Game.control("panel_shop").shown; ShopPanel { } }
-        Lazy { when: Game.control("panel_pass").shown; CodePanel { } }
+        Lazy { when: Game.control("panel_option").shown; source: "options/OptionsPanel.qml" }
+        Lazy { when: Game.control("panel_alert_game").shown; source: "options/GameRunningAlert.qml" }
+        Lazy { when: Game.control("panel_help").shown; source: "help/HelpPanel.qml" }
+        Lazy { when: Game.control("panel_shop").shown; source: "shop/ShopPanel.qml" }
+        Lazy { when: Game.control("panel_pass").shown; source: "codes/CodePanel.qml" }
 
-        Lazy { when: Game.control("alerts").rows.count > 0; AlertStack { } }
+        Lazy { when: Game.control("alerts").rows.count > 0; source: "alerts/AlertStack.qml" }
     }
 }

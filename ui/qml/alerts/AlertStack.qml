@@ -75,27 +75,16 @@ Item {
                         Accessible.ignored: true
                     }
                     RButton {
-                        id: close
                         enabled: card.onTop
                         glyph: "close"
                         glyphOnly: true
+                        round: true
+                        tone: "onLight"
+                        fontSize: Theme.px(52)
                         implicitWidth: Theme.touchSmall
                         implicitHeight: Theme.touchSmall
                         text: "بستن پیام"
                         onClicked: Game.closeAlert(card.rowIndex)
-                        contentItem: Item {
-                            Glyph {
-                                anchors.centerIn: parent
-                                width: Theme.px(60)
-                                height: width
-                                kind: "close"
-                                color: Theme.textOnLight
-                            }
-                        }
-                        background: Rectangle {
-                            radius: width / 2
-                            color: close.down ? "#40000000" : "#1a000000"
-                        }
                     }
                 }
             }

@@ -2,12 +2,15 @@ import QtQuick
 
 // A screen made only when the game first asks for it and kept from then on:
 // start-up pays for home alone, and a screen shown again comes back at once
-// with whatever it held (a scroll position, a half-typed name).
+// with whatever it held (a scroll position, a half-typed name). Give the
+// screen as `source`, a file: a type named inline would be loaded, with all
+// it imports, together with the file that names it.
 Loader {
     id: root
     // True while the screen is wanted; the first true makes it.
     property bool when: false
-    default property Component screen
+    // A small screen may be given inline instead.
+    default property Component screen: null
     property bool made: false
 
     anchors.fill: parent

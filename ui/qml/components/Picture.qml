@@ -10,9 +10,17 @@ Image {
     property string pic: control ? control.pic : ""
 
     visible: control ? control.shown : true
-    source: pic !== "" ? Game.picUrl(pic) : ""
-    sourceSize.width: Math.max(1, Math.round(width))
-    sourceSize.height: Math.max(1, Math.round(height))
+    // Every change of the size or the source renders the SVG again, so the
+    // two are set here together, the size first, and no picture is asked
+    // for before the item has its size.
+    readonly property size drawn: Qt.size(Math.round(width), Math.round(height))
+    function place() {
+        sourceSize = drawn;
+        source = pic !== "" && drawn.width > 0 && drawn.height > 0 ? Game.picUrl(pic) : "";
+    }
+    onDrawnChanged: place()
+    onPicChanged: place()
+    Component.onCompleted: place()
     fillMode: Image.PreserveAspectFit
     smooth: true
     mipmap: true

@@ -1,14 +1,17 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Ravi
 
 // The one button of the app. With `ctl` it is a button of the game: shown,
-// enabled and clicked through the bridge.
-Button {
+// enabled and clicked through the bridge. Built on plain Qt Quick, not on
+// the Controls: home is made of these, and start-up should not pay for
+// loading a controls style.
+Item {
     id: root
     property string ctl: ""
     readonly property var control: ctl !== "" ? Game.control(ctl) : null
-    // primary (amber), secondary (night), teal, danger (crimson), quiet (outline)
+    property string text: ""
+    // primary (amber), secondary (night), teal, danger (crimson), quiet
+    // (outline), onLight (a dark glyph on a sand card)
     property string tone: "primary"
     property string glyph: ""
     property bool glyphOnly: false
@@ -17,78 +20,103 @@ Button {
     property real fontSize: Theme.fontBody
     property string accessibleName: text
 
-    readonly property color fg: tone === "primary" ? Theme.textOnLight : Theme.text
+    property real leftPadding: Theme.gap
+    property real rightPadding: Theme.gap
+    property real topPadding: Theme.gapSmall
+    property real bottomPadding: Theme.gapSmall
+    readonly property real availableWidth: Math.max(0, width - leftPadding - rightPadding)
+    readonly property bool down: area.pressed
+    // The focus ring shows only for focus that came from the keyboard.
+    property bool keyFocus: false
+
+    signal clicked()
+
+    readonly property color fg: tone === "primary" || tone === "onLight" ? Theme.textOnLight : Theme.text
     readonly property color bg: {
         switch (tone) {
         case "primary": return root.down ? Theme.amberDeep : Theme.amber;
         case "teal": return root.down ? Theme.tealDeep : Theme.teal;
         case "danger": return root.down ? Theme.crimsonDeep : Theme.crimson;
         case "quiet": return root.down ? "#33ffffff" : "#14ffffff";
+        case "onLight": return root.down ? "#40000000" : "#1a000000";
         default: return root.down ? Theme.nightLine : Theme.nightSoft;
         }
     }
 
     visible: control ? control.shown : true
     enabled: control ? control.interactable : true
-    focusPolicy: Qt.StrongFocus
-    implicitHeight: Theme.touch
-    implicitWidth: glyphOnly ? Theme.touch : Math.max(Theme.touch, contentItem.implicitWidth + leftPadding + rightPadding)
-    leftPadding: Theme.gap
-    rightPadding: Theme.gap
-    topPadding: Theme.gapSmall
-    bottomPadding: Theme.gapSmall
-    font.family: Theme.fontFamily
-    font.pixelSize: fontSize
-    font.bold: true
+    activeFocusOnTab: true
+    onActiveFocusChanged: keyFocus = activeFocus && !area.pressed
 
-    // Taking focus first ends an edit in progress, so its text reaches the
-    // game before the button's own operation runs.
-    onPressed: forceActiveFocus()
-    onClicked: if (ctl !== "") Game.click(ctl)
+    readonly property real glyphSize: glyph !== "" ? Math.round(fontSize * 1.15) : 0
+    readonly property real spacing: glyph !== "" && !glyphOnly ? Theme.gapSmall : 0
+    implicitHeight: Theme.touch
+    // From the label's natural width only, so the button's size never depends on itself.
+    implicitWidth: glyphOnly ? Theme.touch
+                             : Math.max(Theme.touch, glyphSize + spacing + label.implicitWidth + leftPadding + rightPadding)
+
+    function activate() {
+        if (!enabled) return;
+        root.clicked();
+        if (ctl !== "") Game.click(ctl);
+    }
+
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            event.accepted = true;
+            activate();
+        }
+    }
 
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
+    Accessible.focusable: true
+    Accessible.onPressAction: activate()
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         radius: root.round ? height / 2 : Math.min(Theme.radius, height / 2)
         color: root.bg
-        border.width: root.tone === "quiet" || root.tone === "secondary" ? Theme.line : 0
-        border.color: root.activeFocus && root.visualFocus ? Theme.amber : Theme.nightLine
+        border.width: root.tone === "quiet" || root.tone === "secondary" || root.keyFocus ? Theme.line : 0
+        border.color: root.activeFocus && root.keyFocus ? Theme.amber : Theme.nightLine
         opacity: root.enabled ? 1 : 0.45
     }
 
-    contentItem: Item {
-        readonly property real glyphSize: root.glyph !== "" ? Math.round(root.fontSize * 1.15) : 0
-        readonly property real spacing: root.glyph !== "" && !root.glyphOnly ? Theme.gapSmall : 0
-        // From the label's natural width only, so the button's size never
-        // depends on itself.
-        implicitWidth: glyphSize + spacing + (root.glyphOnly ? 0 : label.implicitWidth)
-        implicitHeight: Math.max(glyphSize, label.implicitHeight)
-
-        Row {
-            anchors.centerIn: parent
-            spacing: parent.spacing
-            Glyph {
-                visible: root.glyph !== ""
-                kind: root.glyph
-                color: root.fg
-                width: parent.parent.glyphSize
-                height: width
-                anchors.verticalCenter: parent.verticalCenter
-            }
-            Text {
-                id: label
-                visible: !root.glyphOnly && root.text !== ""
-                text: Theme.rtl(root.text)
-                font: root.font
-                color: root.fg
-                opacity: root.enabled ? 1 : 0.6
-                width: Math.min(implicitWidth, root.availableWidth - parent.parent.glyphSize - parent.spacing)
-                elide: Text.ElideRight
-                horizontalAlignment: Text.AlignHCenter
-                anchors.verticalCenter: parent.verticalCenter
-                Accessible.ignored: true
-            }
+    Row {
+        anchors.centerIn: parent
+        spacing: root.spacing
+        Glyph {
+            visible: root.glyph !== ""
+            kind: root.glyph
+            color: root.fg
+            width: root.glyphSize
+            height: width
+            anchors.verticalCenter: parent.verticalCenter
         }
+        Text {
+            id: label
+            visible: !root.glyphOnly && root.text !== ""
+            text: Theme.rtl(root.text)
+            font.family: Theme.fontFamily
+            font.pixelSize: root.fontSize
+            font.bold: true
+            color: root.fg
+            opacity: root.enabled ? 1 : 0.6
+            width: Math.min(implicitWidth, root.availableWidth - root.glyphSize - root.spacing)
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
+            anchors.verticalCenter: parent.verticalCenter
+            Accessible.ignored: true
+        }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        // Taking focus first ends an edit in progress, so its text reaches
+        // the game before the button's own operation runs.
+        onPressed: root.forceActiveFocus(Qt.MouseFocusReason)
+        onClicked: root.activate()
+        Accessible.ignored: true
     }
 }

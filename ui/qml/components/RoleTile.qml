@@ -25,6 +25,8 @@ AbstractButton {
         Picture {
             id: picture
             pic: root.pic
+            // A grid of them: drawn off the main thread, each as it is ready.
+            asynchronous: true
             anchors.top: parent.top
             anchors.topMargin: Theme.gap
             anchors.horizontalCenter: parent.horizontalCenter

@@ -4,9 +4,10 @@ import QtQuick
 // Palette, type and sizes of the whole app. Everything is drawn for a
 // 1080 px wide portrait screen and scaled to the real window from here.
 QtObject {
-    // Main.qml keeps these equal to the window.
-    property real windowWidth: 1080
-    property real windowHeight: 2160
+    // Main.qml opens its window at this size and keeps these equal to it.
+    // Starting equal spares laying every screen out twice at start-up.
+    property real windowWidth: 450
+    property real windowHeight: 900
 
     // Width decides; a window much shorter than 1:2 is held back by its
     // height so nothing falls off the bottom.

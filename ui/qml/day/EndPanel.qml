@@ -11,12 +11,13 @@ Overlay {
     backdrop: "#800a0f26"
 
     readonly property var lines: Game.control("content_all_act")
+    // The game's header stays over this panel; the content starts below it.
+    property real headerHeight: Theme.px(110)
 
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: Theme.margin
-        // Under the game's header, which stays over this panel.
-        anchors.topMargin: Theme.gap
+        anchors.topMargin: root.headerHeight
         anchors.bottomMargin: Theme.px(80)
         spacing: Theme.gap
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Ravi
 
 // The game panel: the vote underneath, the game's own panels stacked over it
@@ -26,18 +25,24 @@ Item {
 
     Lazy {
         when: root.visible && !root.covered
-        Item {
-            anchors.fill: parent
-            visible: !root.covered
-            VoteView {
-                topGap: root.bandHeight
-                bottomGap: Theme.px(70)
-            }
+        visible: !root.covered
+        source: "../day/VoteView.qml"
+        onLoaded: {
+            item.topGap = Qt.binding(() => root.bandHeight);
+            item.bottomGap = Qt.binding(() => Theme.px(70));
         }
     }
 
-    Lazy { when: root.shown("panel_talk"); TalkPanel { topGap: root.bandHeight } }
-    Lazy { when: root.shown("panel_show_rol"); RevealPanel { topGap: root.bandHeight } }
+    Lazy {
+        when: root.shown("panel_talk")
+        source: "../day/TalkPanel.qml"
+        onLoaded: item.topGap = Qt.binding(() => root.bandHeight)
+    }
+    Lazy {
+        when: root.shown("panel_show_rol")
+        source: "RevealPanel.qml"
+        onLoaded: item.topGap = Qt.binding(() => root.bandHeight)
+    }
     // The night's panels, the guns and the last-move card come later.
     Lazy {
         when: root.shown("panel_act_night")
@@ -56,7 +61,11 @@ Item {
         when: root.shown("panel_lastcard")
         Overlay { ctl: "panel_lastcard"; topGap: root.bandHeight; Accessible.name: "کارت حرکت آخر" }
     }
-    Lazy { when: root.shown("panel_game_end"); EndPanel { topGap: root.bandHeight } }
+    Lazy {
+        when: root.shown("panel_game_end")
+        source: "../day/EndPanel.qml"
+        onLoaded: item.headerHeight = Qt.binding(() => root.bandHeight)
+    }
 
     // Declared last, so it lies over every panel of the game: home is always in reach.
     Item {
@@ -96,13 +105,22 @@ Item {
             color: "#e6231c3a"
             border.color: Theme.amberDeep
 
+            // Large when the hint fits on one line beside the home button,
+            // a size smaller (and wrapped, if need be) when it does not.
+            TextMetrics {
+                id: oneLine
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontLarge
+                font.bold: true
+                text: hint.text
+            }
             RText {
                 id: hint
                 ctl: "txt_hint_game"
                 anchors.fill: parent
                 anchors.margins: Theme.gap
                 horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: Theme.fontLarge
+                font.pixelSize: oneLine.advanceWidth <= width ? Theme.fontLarge : Theme.fontBody
                 font.bold: true
                 color: Theme.sand
                 Accessible.role: Accessible.Heading

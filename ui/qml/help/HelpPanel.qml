@@ -132,6 +132,7 @@ Overlay {
                             spacing: Theme.gap
                             Picture {
                                 pic: role.modelData.pic
+                                asynchronous: true
                                 Layout.preferredWidth: Theme.px(130)
                                 Layout.preferredHeight: Theme.px(130)
                                 Layout.alignment: Qt.AlignTop

@@ -1,8 +1,9 @@
 import QtQuick
-import QtQuick.Layouts
 import Ravi
 
-// Home: the app's name and the ways to every part of it.
+// Home: the app's name and the ways to every part of it. The first screen
+// of every start, so it is built from plain Qt Quick items alone: no
+// layouts, no controls style to load before it can be drawn.
 Item {
     id: root
     anchors.fill: parent
@@ -11,22 +12,24 @@ Item {
     Accessible.role: Accessible.Pane
     Accessible.name: "صفحه‌ی اصلی"
 
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: Theme.margin
+    Column {
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.topMargin: Theme.px(120)
-        anchors.bottomMargin: Theme.px(90)
+        anchors.leftMargin: Theme.margin
+        anchors.rightMargin: Theme.margin
         spacing: Theme.gap
 
         Picture {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Theme.px(300)
-            Layout.preferredHeight: Theme.px(300)
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Theme.px(300)
+            height: width
             pic: "ravi"
             Accessible.ignored: true
         }
         RText {
-            Layout.fillWidth: true
+            width: parent.width
             plain: "راوی"
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: Theme.px(190)
@@ -35,64 +38,63 @@ Item {
             Accessible.role: Accessible.Heading
         }
         RText {
-            Layout.fillWidth: true
+            width: parent.width
             plain: "گرداننده‌ی بازی مافیا، سر میز و روی یک گوشی"
             horizontalAlignment: Text.AlignHCenter
             color: Theme.sand
             font.pixelSize: Theme.fontBody
         }
+    }
 
-        Item { Layout.fillHeight: true; Layout.minimumHeight: Theme.gap }
+    Column {
+        id: ways
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottomMargin: Theme.px(90)
+        width: parent.width - 2 * Theme.margin
+        spacing: Theme.gap
 
-        ColumnLayout {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Theme.px(860)
+        RButton {
+            ctl: "btn_open_game"
+            width: parent.width
+            text: "بازگشت به بازی در جریان"
+            glyph: "play"
+            tone: "teal"
+        }
+        RButton {
+            ctl: "btn_new_game"
+            width: parent.width
+            text: "بازی جدید"
+            glyph: "play"
+            fontSize: Theme.fontLarge
+        }
+        RButton {
+            ctl: "btn_open_users"
+            width: parent.width
+            text: "بازیکنان"
+            tone: "secondary"
+        }
+        RButton {
+            ctl: "btn_open_rol"
+            width: parent.width
+            text: "نقش‌ها"
+            tone: "secondary"
+        }
+        Row {
+            width: parent.width
             spacing: Theme.gap
-
             RButton {
-                ctl: "btn_open_game"
-                Layout.fillWidth: true
-                text: "بازگشت به بازی در جریان"
-                glyph: "play"
-                tone: "teal"
+                ctl: "btn_open_help"
+                width: (parent.width - parent.spacing) / 2
+                text: "راهنما"
+                tone: "quiet"
             }
             RButton {
-                ctl: "btn_new_game"
-                Layout.fillWidth: true
-                text: "بازی جدید"
-                glyph: "play"
-                fontSize: Theme.fontLarge
-            }
-            RButton {
-                ctl: "btn_open_users"
-                Layout.fillWidth: true
-                text: "بازیکنان"
-                tone: "secondary"
-            }
-            RButton {
-                ctl: "btn_open_rol"
-                Layout.fillWidth: true
-                text: "نقش‌ها"
-                tone: "secondary"
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: Theme.gap
-                RButton {
-                    ctl: "btn_open_help"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    text: "راهنما"
-                    tone: "quiet"
-                }
-                RButton {
-                    ctl: "btn_open_shop"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    text: "حمایت از ما"
-                    glyph: "heart"
-                    tone: "quiet"
-                }
+                ctl: "btn_open_shop"
+                width: (parent.width - parent.spacing) / 2
+                text: "حمایت از ما"
+                glyph: "heart"
+                tone: "quiet"
             }
         }
     }
