@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
 
     // The screen is loaded: the controller starts now, so the first frame shows home.
     game.start_up();
+    if (plat.store.set_aside())
+        game.show_alert("اطلاعات ذخیره شده ی برنامه خراب بود و کنار گذاشته شد؛ بازیکنان و نقش ها را دوباره ذخیره کنید");
     bridge.refresh();
 
     if (probes.any()) probes.install(*window, host);

@@ -43,6 +43,7 @@ void qt_store::load() {
     const QString bad = path_ + QStringLiteral(".bad");
     QFile::remove(bad);
     QFile::rename(path_, bad);
+    set_aside_ = true;
     qCWarning(ravi_log) << "store: unreadable file moved to" << bad;
 }
 

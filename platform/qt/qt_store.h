@@ -36,6 +36,8 @@ public:
     void flush() override;
 
     bool dirty() const { return dirty_; }
+    // The file on disk could not be read at start and was set aside as .bad.
+    bool set_aside() const { return set_aside_; }
     const QString& path() const { return path_; }
 
 private:
@@ -43,6 +45,7 @@ private:
     QString path_;
     QJsonObject values_;
     bool dirty_ = false;
+    bool set_aside_ = false;
 };
 
 }  // namespace ravi::qt

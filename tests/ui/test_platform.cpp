@@ -91,6 +91,7 @@ TEST_F(store_test, unreadable_or_wrongly_typed_content_reads_as_nothing) {
     EXPECT_FALSE(s.has_key("setting"));
     // The broken file is kept aside, not overwritten by the next save.
     EXPECT_TRUE(QFile::exists(path() + QStringLiteral(".bad")));
+    EXPECT_TRUE(s.set_aside());  // the app tells the user at start
     s.set_int("setting", 1);
     s.flush();
     EXPECT_EQ(qt_store(path()).get_int("setting"), 1);
