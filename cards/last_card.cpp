@@ -20,14 +20,12 @@ void game_ctrl::after_choose_last_card() {
     show_alert(line);
     all_action_game.push_back(line);
     if (game_end()) return;
-    if (is_k_us()) {
-        nm_night = 4;  // the final vote
-    } else if (all_act_night_ctrl.choosed_last_card == "تغییر چهره") {
-        nm_night = 2;  // the roles are shown again, so the turned player learns his side
-    } else {
-        nm_night += 1;
-    }
-    night_hint();
+    if (is_k_us())
+        finish_phase(phase_end::three_left);
+    else if (all_act_night_ctrl.choosed_last_card == "تغییر چهره")
+        finish_phase(phase_end::face_change);
+    else
+        finish_phase();
 }
 
 }  // namespace ravi

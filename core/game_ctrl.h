@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/controls.h"
+#include "core/ids.h"
 #include "core/platform.h"
 #include "core/records.h"
 #include "core/scheduler.h"
@@ -137,7 +138,7 @@ public:
     void close_panel_shop();
 
     // The main panels by index; one is shown at a time.
-    static constexpr int main_panel_count = 6;
+    static constexpr int main_panel_count = main_panel::count;
     std::array<panel, main_panel_count> list_panel{};
     std::vector<std::string> all_bg_pic;
     image bg_img;
@@ -146,7 +147,7 @@ public:
     button btn_open_game{false, true};
     container<alert_game_controller> alerts;
     uint64_t next_alert_id = 1;
-    static constexpr int snds_count = 18, snd_effect_count = 3, snd_bg_count = 2;
+    static constexpr int snds_count = snd::count, snd_effect_count = effect::count, snd_bg_count = bg_snd::count;
 
     // ---- records and lookups (core/game_ctrl.cpp) ----
     std::vector<rol> all_base_rols;
@@ -203,7 +204,14 @@ public:
     void set_auto_rol();
     std::string find_rol_for_zehne_ziba() const;
     bool chk_gunner_in_rol() const;
-    void night_hint();
+    // Every phase change: nm_night = p, then its dispatch. A side that has
+    // won stops the game before this: the caller runs game_end() first.
+    void go_to_phase(phase::id p);
+    // The running phase's work is over: on to the one that follows it.
+    void finish_phase(phase_end how = phase_end::done);
+    // The order of the game: what follows phase `from` when it ended as `how`.
+    static phase::id next_phase(int32_t from, phase_end how);
+    void night_hint();  // the dispatcher: hint, sound, and the work of nm_night
     bool is_k_us() const;
     bool chk_game_run() const;
     void open_panel_alert_game_run();

@@ -10,19 +10,16 @@ namespace {
 const char* const msg_count_mismatch = "تعداد بازیکنان با نقش ها یکی نیست. بخش پلیر و نقش را دوباره چک کنید";
 const char* const msg_no_players = "ابتدا بازیکن و نقش تعریف کنید";
 
-struct phase_row {
-    const char* hint;
-    int sound;  // -1: none
-};
-const phase_row phase_table[8] = {
-    {"آشنایی با نقش خود", 16},
-    {"روز معارفه:یک دور صحبت میکنیم بدون چالش", 0},
-    {"شب اول:آشنایی مافیا ها با همدیگه", 15},
-    {"روز: یک دور صحبت میکنیم با چالش", 17},
-    {"رای گیری برای خروج", 12},
-    {"شروع اقدامات شب", 10},
-    {"مرور اقدامات شب", 8},
-    {"نتیجه ی شب گذشته", -1},
+// The hint line of each phase, by its number.
+const char* const phase_hint[phase::count] = {
+    "آشنایی با نقش خود",
+    "روز معارفه:یک دور صحبت میکنیم بدون چالش",
+    "شب اول:آشنایی مافیا ها با همدیگه",
+    "روز: یک دور صحبت میکنیم با چالش",
+    "رای گیری برای خروج",
+    "شروع اقدامات شب",
+    "مرور اقدامات شب",
+    "نتیجه ی شب گذشته",
 };
 const char* const hint_three_left = "تنها سه نفر موندن و یک نفر باید به عنوان مافیا خارج بشه. رای خروج برای؟";
 }  // namespace
@@ -42,7 +39,7 @@ void game_ctrl::open_panel_set_rol_pl() {
 
 void game_ctrl::open_panel_option_new_game() {
     panel_option.shown = true;
-    set_bg_img(0);
+    set_bg_img(bg_pic::setup);
 }
 
 std::optional<int32_t> game_ctrl::read_whole_number(const std::string& text) {
@@ -90,7 +87,7 @@ void game_ctrl::change_automatic_rol() { automatic_rol = toggle_automatic_rol.on
 
 void game_ctrl::close_panel_option() {
     panel_option.shown = false;
-    show_panel(5);
+    show_panel(main_panel::home);
 }
 
 void game_ctrl::start_new_game() {
@@ -150,11 +147,10 @@ void game_ctrl::start_new_game() {
     if (automatic_rol) {
         set_auto_rol();
         index_role = 0;
-        show_panel(3);
-        nm_night = 0;
-        night_hint();
+        show_panel(main_panel::game);
+        go_to_phase(phase::reveal);
     } else {
-        show_panel(2);
+        show_panel(main_panel::deal_by_hand);
         index_role = 0;
         sort_all_rol_for_pl();
     }
@@ -188,26 +184,49 @@ bool game_ctrl::chk_gunner_in_rol() const {
     return false;
 }
 
+// The order of the game. Phases 5 and 6 follow their forerunner; the dawn
+// after the night's result starts the next talk day.
+phase::id game_ctrl::next_phase(int32_t from, phase_end how) {
+    switch (how) {
+        case phase_end::three_left: return phase::exit_vote;  // the final vote
+        case phase_end::citizen_won_over: return phase::first_night;
+        case phase_end::face_change:
+            // After the vote the roles are shown again so the turned player
+            // learns his side; after that showing the night follows.
+            return from == phase::exit_vote ? phase::first_night : phase::night_actions;
+        case phase_end::done: break;
+    }
+    if (from == phase::night_result) return phase::day_talk;
+    return static_cast<phase::id>(from + 1);
+}
+
+void game_ctrl::go_to_phase(phase::id p) {
+    nm_night = p;
+    night_hint();
+}
+
+void game_ctrl::finish_phase(phase_end how) { go_to_phase(next_phase(nm_night, how)); }
+
 void game_ctrl::night_hint() {
-    if (nm_night < 0 || nm_night > 7) return;
-    txt_hint_game.text = phase_table[nm_night].hint;
+    if (nm_night < 0 || nm_night >= phase::count) return;
+    txt_hint_game.text = phase_hint[nm_night];
     switch (nm_night) {
-        case 0: play_snd(16); start_show_rol(); break;
-        case 1: start_talk(false); play_snd(0); break;
-        case 2: start_show_rol(); play_snd(15); break;
-        case 3: start_talk(true); play_snd(17); break;
-        case 4:
+        case phase::reveal: play_snd(snd::role_reveal); start_show_rol(); break;
+        case phase::intro_day: start_talk(false); play_snd(snd::intro_day); break;
+        case phase::first_night: start_show_rol(); play_snd(snd::first_night); break;
+        case phase::day_talk: start_talk(true); play_snd(snd::day_talk); break;
+        case phase::exit_vote:
             if (is_k_us()) {
                 txt_hint_game.text = hint_three_left;
-                play_snd(3);
+                play_snd(snd::three_left);
             } else {
-                play_snd(12);
+                play_snd(snd::exit_vote);
             }
             show_remain_pl_for_vote_exit();
             break;
-        case 5: start_night_act(); play_snd(10); break;
-        case 6: start_night_act(); play_snd(8); break;
-        case 7: calculate_last_night(); break;
+        case phase::night_actions: start_night_act(); play_snd(snd::night_actions); break;
+        case phase::night_review: start_night_act(); play_snd(snd::night_review); break;
+        case phase::night_result: calculate_last_night(); break;
     }
 }
 

@@ -7,7 +7,7 @@ void game_ctrl::start_up() {
     plat.screen.keep_screen_on();
     plat.screen.set_resolution(1080, 2160, true);
     initilize_setting();
-    show_panel(5);
+    show_panel(main_panel::home);
 }
 
 void game_ctrl::initilize_setting() {
@@ -26,7 +26,7 @@ void game_ctrl::initilize_setting() {
 bool game_ctrl::chkonandoff(const std::string& savename) const { return plat.store.get_int(savename) == 1; }
 
 void game_ctrl::show_panel(int32_t nm) {
-    if (nm < 0 || nm >= main_panel_count) return;
+    if (nm < 0 || nm >= main_panel::count) return;
     for (auto& p : list_panel) p.shown = false;
     list_panel[static_cast<size_t>(nm)].shown = true;
     btn_open_game.shown = all_act_night_ctrl.game_started;
@@ -62,19 +62,19 @@ bool alert_game_controller::call(std::string_view op) {
 }
 
 void game_ctrl::play_snd(int32_t nm) {
-    if (nm < 0 || nm >= snds_count) return;
+    if (nm < 0 || nm >= snd::count) return;
     plat.sound.set_clip(channel::src, nm);
     plat.sound.play(channel::src);
 }
 
 void game_ctrl::play_effect(int32_t nm) {
-    if (nm < 0 || nm >= snd_effect_count) return;
+    if (nm < 0 || nm >= effect::count) return;
     plat.sound.set_clip(channel::src_effect, nm);
     plat.sound.play(channel::src_effect);
 }
 
 void game_ctrl::play_bgsnd(int32_t nm) {
-    if (nm < 0 || nm >= snd_bg_count) return;
+    if (nm < 0 || nm >= bg_snd::count) return;
     plat.sound.set_clip(channel::src_bg, nm);
     plat.sound.play(channel::src_bg);
 }
@@ -82,7 +82,7 @@ void game_ctrl::play_bgsnd(int32_t nm) {
 void game_ctrl::change_snd_status() { plat.sound.set_muted(channel::src_bg, !toggle_bgsound.on); }
 
 void game_ctrl::play_delayed_shield_snd() {
-    plat.sound.set_clip(channel::src2, 13);
+    plat.sound.set_clip(channel::src2, snd::shield_saved);
     plat.sound.play_delayed(channel::src2, 3.0);
 }
 
@@ -91,13 +91,13 @@ void game_ctrl::play_delayed_shield_snd() {
 namespace ravi {
 
 void game_ctrl::go_home() {
-    show_panel(5);
-    set_bg_img(0);
+    show_panel(main_panel::home);
+    set_bg_img(bg_pic::setup);
 }
 
 void game_ctrl::open_panel_game() {
     if (!all_act_night_ctrl.game_started) return;
-    show_panel(3);
+    show_panel(main_panel::game);
 }
 
 void game_ctrl::save_option_toggles() {

@@ -27,12 +27,12 @@ bool game_ctrl::game_end() {
     sched.stop(court_chalesh);
     if (mafia > 0) {
         txt_result_game.text = "تیم مافیا پیروز شد";
-        play_snd(6);
-        set_bg_img(6);
+        play_snd(snd::mafia_won);
+        set_bg_img(bg_pic::mafia_won);
     } else {
         txt_result_game.text = "تیم شهر پیروز شد";
-        play_snd(2);
-        set_bg_img(5);
+        play_snd(snd::city_won);
+        set_bg_img(bg_pic::city_won);
     }
     all_act_night_ctrl.game_end = true;
 

@@ -15,8 +15,7 @@ void end_talk_round(game_ctrl& g) {
     g.sched.stop(g.court_chalesh);
     g.panel_talk.shown = false;
     g.base_image_rol.shown = false;
-    g.nm_night += 1;
-    g.night_hint();
+    g.finish_phase();
     // The silence lasts exactly the one round that has just ended.
     g.all_act_night_ctrl.player_silented.clear();
 }
@@ -33,7 +32,7 @@ void game_ctrl::start_talk(bool chalesh) {
     if (chalesh) {
         txt_timer_chalesh.text = "0";
         btn_chalesh.shown = true;
-        play_effect(0);
+        play_effect(effect::challenge_round);
     } else {
         btn_chalesh.shown = false;
         txt_timer_chalesh.text.clear();
@@ -41,21 +40,21 @@ void game_ctrl::start_talk(bool chalesh) {
     txt_timer_talk.text = "0";
     panel_talk.shown = true;
     set_talk_heading();
-    set_bg_img(2);
+    set_bg_img(bg_pic::talk);
 }
 
 void game_ctrl::start_talk() {
     sched.stop(court_chalesh);
     sched.stop(court_talk);
     court_talk = sched.start(start_talk_enum());
-    play_snd(11);
+    play_snd(snd::talk_timer);
 }
 
 void game_ctrl::start_chalesh() {
     sched.stop(court_talk);
     sched.stop(court_chalesh);
     court_chalesh = sched.start(start_chalesh_enum());
-    play_snd(9);
+    play_snd(snd::challenge_timer);
 }
 
 void game_ctrl::next_talk() {
@@ -80,7 +79,7 @@ task game_ctrl::countdown(int32_t counter, label& shown) {
     for (;;) {
         shown.text = std::to_string(counter);
         if (counter <= 0) {
-            play_snd(7);
+            play_snd(snd::time_up);
             co_return;
         }
         co_await sched.wait(1000);

@@ -24,7 +24,7 @@ void game_ctrl::show_remain_pl_for_vote_exit() {
         btn_no_exit_vote.shown = true;
         fill_no_vote.set(0);
     }
-    set_bg_img(3);
+    set_bg_img(bg_pic::vote);
 }
 
 void game_ctrl::show_prompt_vote_exit(const std::string& name) {
@@ -81,10 +81,7 @@ void game_ctrl::vote_for_exit() {
     r.Displayname = "شهروند ساده4";
     r.nameRol = "citizen4";
     content_night.clear();
-    if (!game_end()) {
-        nm_night += 1;
-        night_hint();
-    }
+    if (!game_end()) finish_phase();
 }
 
 void game_ctrl::start_fiil_no_vote() {
@@ -106,8 +103,7 @@ void game_ctrl::stop_fill() {
 void game_ctrl::no_exit_vote() {
     content_night.clear();
     btn_no_exit_vote.shown = false;
-    nm_night += 1;
-    night_hint();
+    finish_phase();
 }
 
 void btn_vote_exit::choose() const {

@@ -79,7 +79,7 @@ void game_ctrl::del_type_pass() {
 void game_ctrl::chking_pass() {
     // The gate keeps no record of whom it asked for: the game state says whose code counts.
     size_t index = roster_index(players, current_player()).value_or(0);
-    if (nm_night == 3)
+    if (nm_night == phase::day_talk)
         if (auto gun = roster_index(players, all_act_night_ctrl.tmp_pl_have_gun)) index = *gun;
     // A missing or empty code is never matched.
     if (index < players_pass.size() && !players_pass[index].empty() && players_pass[index] == txt_pass.text) {

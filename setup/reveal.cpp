@@ -43,9 +43,8 @@ void game_ctrl::next_pl_rol(int32_t nm) {
     }
     contnt_rol.clear();
     index_role = 0;
-    show_panel(3);
-    nm_night = 0;
-    night_hint();
+    show_panel(main_panel::game);
+    go_to_phase(phase::reveal);
 }
 
 void btn_pl_rol::choose() const {
@@ -71,7 +70,7 @@ void game_ctrl::start_show_rol() {
     btn_show_rol.shown = true;
     btn_show_nextrol.shown = false;
     base_image_rol.shown = false;
-    set_bg_img(1);
+    set_bg_img(bg_pic::reveal);
     if (!chk_rol_alive(current_player())) show_next_rol();
 }
 
@@ -89,7 +88,7 @@ task game_ctrl::show_rol_task() {
     txt_mafai_friends.text.clear();
     txt_rol.text = seat->name_baserol;
     img_rol.pic = seat->all_rols.front().pic;
-    if (seat->is_mafia() && nm_night == 2) {
+    if (seat->is_mafia() && nm_night == phase::first_night) {
         std::string mates;
         for (const auto& s : all_rols_game) {
             if (s.name_player.empty() || same_player(s.name_player, pl) || !s.is_mafia()) continue;
@@ -104,7 +103,7 @@ task game_ctrl::show_rol_task() {
 
     while (panel_pass.shown) co_await sched.wait(500);
 
-    if (nm_night == 2) {
+    if (nm_night == phase::first_night) {
         for (int32_t n = plat.random.range(1, 3); n > 0; --n) {
             txt_hint_rol.text = hint_role + pl + " " + std::to_string(n) + hint_wait_tail;
             co_await sched.wait(1000);
@@ -122,13 +121,13 @@ void game_ctrl::show_next_rol() {
         nm_pl_talk += 1;
         if (nm_pl_talk >= mx_pl_talk) {
             panel_show_rol.shown = false;
-            nm_night += 1;
+            phase_end how = phase_end::done;
             if (all_act_night_ctrl.use_face_off) {
                 all_act_night_ctrl.use_face_off = false;
                 all_act_night_ctrl.choosed_last_card.clear();
-                nm_night = 5;
+                how = phase_end::face_change;
             }
-            night_hint();
+            finish_phase(how);
             return;
         }
         move_turn_on();

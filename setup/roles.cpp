@@ -75,8 +75,8 @@ void game_ctrl::open_panel_rol() {
         open_panel_alert_game_run();
         return;
     }
-    show_panel(1);
-    set_bg_img(0);
+    show_panel(main_panel::roles);
+    set_bg_img(bg_pic::setup);
     all_rols_tmp.clear();
     if (!selected_rols_game.empty()) {
         for (const auto& r : all_base_rols)

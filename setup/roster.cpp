@@ -44,8 +44,8 @@ void game_ctrl::open_panel_users() {
         open_panel_alert_game_run();
         return;
     }
-    show_panel(0);
-    set_bg_img(0);
+    show_panel(main_panel::roster);
+    set_bg_img(bg_pic::setup);
     show_player();
 }
 

@@ -25,14 +25,14 @@ TEST_F(phases, options_open_only_with_one_seat_per_player) {
     EXPECT_EQ(last_alert(), "تعداد بازیکنان با نقش ها یکی نیست. بخش پلیر و نقش را دوباره چک کنید");
     EXPECT_FALSE(g.panel_option.shown);
     g.selected_rols_game.pop_back();
-    g.set_bg_img(3);
+    g.set_bg_img(bg_pic::vote);
     g.open_panel_set_rol_pl();
     EXPECT_TRUE(g.panel_option.shown);
     EXPECT_EQ(ui.shown_panel(), -1);
     EXPECT_EQ(g.bg_img.pic, "bg_0");
     g.close_panel_option();
     EXPECT_FALSE(g.panel_option.shown);
-    EXPECT_EQ(ui.shown_panel(), 5);
+    EXPECT_EQ(ui.shown_panel(), main_panel::home);
 }
 
 TEST_F(phases, number_inputs_are_normalised) {
@@ -146,15 +146,16 @@ TEST_F(phases, three_left_means_exactly_three) {
 
 TEST_F(phases, every_phase_shows_its_hint_and_plays_its_sound) {
     start_five();
-    struct row { int phase; const char* hint; int sound; };
+    struct row { phase::id phase; const char* hint; int sound; };
     const row rows[] = {
-        {5, "شروع اقدامات شب", 10}, {6, "مرور اقدامات شب", 8}, {7, "نتیجه ی شب گذشته", -1},
-        {4, "رای گیری برای خروج", 12},
+        {phase::night_actions, "شروع اقدامات شب", snd::night_actions},
+        {phase::night_review, "مرور اقدامات شب", snd::night_review},
+        {phase::night_result, "نتیجه ی شب گذشته", -1},
+        {phase::exit_vote, "رای گیری برای خروج", snd::exit_vote},
     };
     for (const auto& r : rows) {
         hp.sound.events.clear();
-        g.nm_night = r.phase;
-        g.night_hint();
+        g.go_to_phase(r.phase);
         EXPECT_EQ(g.txt_hint_game.text, r.hint) << r.phase;
         bool played = false;
         for (const auto& e : hp.sound.events)
@@ -168,22 +169,55 @@ TEST_F(phases, the_vote_with_three_left_has_its_own_hint_and_sound) {
     g.all_rols_game[3].all_rols[0].NmHealth = -1;
     g.all_rols_game[4].all_rols[0].NmHealth = -1;
     hp.sound.events.clear();
-    g.nm_night = 4;
-    g.night_hint();
+    g.go_to_phase(phase::exit_vote);
     EXPECT_EQ(g.txt_hint_game.text, "تنها سه نفر موندن و یک نفر باید به عنوان مافیا خارج بشه. رای خروج برای؟");
-    EXPECT_EQ(hp.sound.events.at(0), (nlohmann::json{{"channel", "src"}, {"clip", 3}}));
+    EXPECT_EQ(hp.sound.events.at(0), (nlohmann::json{{"channel", "src"}, {"clip", snd::three_left}}));
 }
 
 TEST_F(phases, a_phase_past_the_table_dispatches_nothing) {
     start_five();
     g.txt_hint_game.text = "x";
     hp.sound.events.clear();
-    for (int p : {8, 9, -1}) {
+    for (int p : {phase::count, 9, -1}) {
         g.nm_night = p;
         g.night_hint();
     }
     EXPECT_EQ(g.txt_hint_game.text, "x");
     EXPECT_TRUE(hp.sound.events.empty());
+}
+
+// The order of the game, one row per way out of a phase.
+TEST(phase_order, every_phase_is_followed_by_its_successor) {
+    struct row { phase::id from; phase_end how; phase::id next; };
+    const row rows[] = {
+        {phase::reveal, phase_end::done, phase::intro_day},
+        {phase::intro_day, phase_end::done, phase::first_night},
+        {phase::first_night, phase_end::done, phase::day_talk},
+        {phase::first_night, phase_end::face_change, phase::night_actions},
+        {phase::day_talk, phase_end::done, phase::exit_vote},
+        {phase::exit_vote, phase_end::done, phase::night_actions},
+        {phase::exit_vote, phase_end::three_left, phase::exit_vote},
+        {phase::exit_vote, phase_end::face_change, phase::first_night},
+        {phase::night_actions, phase_end::done, phase::night_review},
+        {phase::night_review, phase_end::done, phase::night_result},
+        {phase::night_result, phase_end::done, phase::day_talk},
+        {phase::night_result, phase_end::three_left, phase::exit_vote},
+        {phase::night_result, phase_end::citizen_won_over, phase::first_night},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(game_ctrl::next_phase(r.from, r.how), r.next) << r.from << " " << static_cast<int>(r.how);
+}
+
+TEST_F(phases, a_phase_change_sets_the_phase_and_dispatches_it) {
+    start_five();
+    hp.sound.events.clear();
+    g.go_to_phase(phase::exit_vote);
+    EXPECT_EQ(g.nm_night, phase::exit_vote);
+    EXPECT_EQ(g.txt_hint_game.text, "رای گیری برای خروج");
+    EXPECT_EQ(hp.sound.events.at(0), (nlohmann::json{{"channel", "src"}, {"clip", snd::exit_vote}}));
+    g.finish_phase();
+    EXPECT_EQ(g.nm_night, phase::night_actions);
+    EXPECT_EQ(g.txt_hint_game.text, "شروع اقدامات شب");
 }
 
 TEST_F(phases, a_running_game_closes_the_setup_screens_behind_the_alert) {

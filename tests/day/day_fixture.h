@@ -30,14 +30,13 @@ struct day_fixture : game_fixture {
         g.all_action_game.clear();
         g.alerts.clear();
         g.panel_game_end.shown = false;
-        g.show_panel(3);
+        g.show_panel(main_panel::game);
     }
 
     // Enters a phase through the dispatcher, with the draws it is to get.
-    void enter(int phase, std::initializer_list<int32_t> draws = {}) {
+    void enter(phase::id p, std::initializer_list<int32_t> draws = {}) {
         queue_random(draws);
-        g.nm_night = phase;
-        g.night_hint();
+        g.go_to_phase(p);
     }
 
     rol& first_role(const std::string& name) { return g.seat_of(name)->all_rols[0]; }

@@ -90,7 +90,7 @@ TEST_F(game_end, end_stops_the_running_countdowns) {
                          row{"challenge", &game_ctrl::start_chalesh, &game_ctrl::txt_timer_chalesh}}) {
         SCOPED_TRACE(r.what);
         deal(five, {seat({godfather}), seat({simplemafia1}), seat({doctor}), seat({citizen1}), seat({citizen2})});
-        enter(3, {0});
+        enter(phase::day_talk, {0});
         (g.*r.start)();
         advance(10000);
         const std::string shown = (g.*r.timer).text;

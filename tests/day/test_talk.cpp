@@ -12,7 +12,7 @@ struct talk : day_fixture {
 };
 
 TEST_F(talk, talk_countdown_runs_to_zero_and_sounds_once) {
-    enter(3, {0});
+    enter(phase::day_talk, {0});
     ASSERT_EQ(ui.click("btn_talk"), "");
     EXPECT_EQ(g.txt_timer_talk.text, "65");
     EXPECT_EQ(played("src", 11), 1);
@@ -29,7 +29,7 @@ TEST_F(talk, talk_countdown_runs_to_zero_and_sounds_once) {
 }
 
 TEST_F(talk, length_read_when_the_countdown_starts) {
-    enter(3, {0});
+    enter(phase::day_talk, {0});
     g.secend_for_talk = 0;  // nothing to count: the end sounds at once
     g.start_talk();
     EXPECT_EQ(g.txt_timer_talk.text, "0");
@@ -42,7 +42,7 @@ TEST_F(talk, length_read_when_the_countdown_starts) {
 }
 
 TEST_F(talk, pressing_talk_again_restarts_from_full_length) {
-    enter(3, {0});
+    enter(phase::day_talk, {0});
     g.start_talk();
     advance(10000);
     EXPECT_EQ(g.txt_timer_talk.text, "55");
@@ -56,7 +56,7 @@ TEST_F(talk, pressing_talk_again_restarts_from_full_length) {
 }
 
 TEST_F(talk, challenge_stops_talk_and_talk_stops_challenge) {
-    enter(3, {0});
+    enter(phase::day_talk, {0});
     ASSERT_EQ(ui.click("btn_talk"), "");
     advance(10000);
     ASSERT_EQ(ui.click("btn_chalesh"), "");
@@ -74,7 +74,7 @@ TEST_F(talk, challenge_stops_talk_and_talk_stops_challenge) {
 }
 
 TEST_F(talk, challenge_countdown_ends_with_the_sound) {
-    enter(3, {0});
+    enter(phase::day_talk, {0});
     g.start_chalesh();
     advance(44000);
     EXPECT_EQ(g.txt_timer_chalesh.text, "1");
@@ -86,16 +86,16 @@ TEST_F(talk, challenge_countdown_ends_with_the_sound) {
 
 TEST_F(talk, introduction_day_and_talk_day_controls) {
     struct row {
-        int phase;
+        phase::id at;
         bool chalesh_shown;
         const char* chalesh_text;
         int effect0;
     };
-    for (const row& r : {row{1, false, "", 0}, row{3, true, "0", 1}}) {
-        SCOPED_TRACE(r.phase);
+    for (const row& r : {row{phase::intro_day, false, "", 0}, row{phase::day_talk, true, "0", 1}}) {
+        SCOPED_TRACE(r.at);
         hp.sound.events = nlohmann::json::array();
         g.txt_timer_talk.text = "12";
-        enter(r.phase, {0});
+        enter(r.at, {0});
         EXPECT_TRUE(g.panel_talk.shown);
         EXPECT_EQ(g.btn_chalesh.shown, r.chalesh_shown);
         EXPECT_EQ(g.txt_timer_chalesh.text, r.chalesh_text);
@@ -139,7 +139,7 @@ TEST_F(talk, gun_button_rule) {
         for (int i = 0; i < r.put_out; ++i) put_out(five[five.size() - 1 - static_cast<size_t>(i)]);
         g.real_nm_night = r.nights;
         g.btn_start_gun.shown = !r.shown;
-        enter(r.chalesh ? 3 : 1, {0});
+        enter(r.chalesh ? phase::day_talk : phase::intro_day, {0});
         EXPECT_EQ(g.btn_start_gun.shown, r.shown);
     }
 }
@@ -151,7 +151,7 @@ TEST_F(talk, seven_headings_in_roster_order_from_a_random_start) {
          {seat({godfather}), seat({simplemafia1}), seat({doctor}), seat({kargah}), seat({zerehpoosh}),
           seat({citizen1}), seat({citizen2})},
          {"d", "a", "g", "b", "f", "c", "e"});
-    enter(3, {4});
+    enter(phase::day_talk, {4});
     ASSERT_EQ(hp.random.draws.size(), 1u);
     EXPECT_EQ(hp.random.draws[0].lo, 0);
     EXPECT_EQ(hp.random.draws[0].hi, 7);
@@ -171,18 +171,18 @@ TEST_F(talk, seven_headings_in_roster_order_from_a_random_start) {
 
 TEST_F(talk, last_next_ends_the_round_into_the_next_phase) {
     struct row {
-        int phase;
-        int next;
+        phase::id at;
+        phase::id next;
     };
-    for (const row& r : {row{1, 2}, row{3, 4}}) {
-        SCOPED_TRACE(r.phase);
+    for (const row& r : {row{phase::intro_day, phase::first_night}, row{phase::day_talk, phase::exit_vote}}) {
+        SCOPED_TRACE(r.at);
         deal(five, {seat({godfather}), seat({doctor}), seat({kargah}), seat({citizen1}), seat({citizen2})});
-        enter(r.phase, {2});
+        enter(r.at, {2});
         g.base_image_rol.shown = true;
         for (int i = 0; i < 4; ++i) g.next_talk();
-        EXPECT_EQ(g.nm_night, r.phase);
+        EXPECT_EQ(g.nm_night, r.at);
         EXPECT_EQ(g.txt_name_pl_talk.text, "b صحبت میکند)5/5(");
-        if (r.phase == 3) g.start_chalesh();  // a challenge still running when the round ends
+        if (r.at == phase::day_talk) g.start_chalesh();  // a challenge still running when the round ends
         g.next_talk();
         EXPECT_EQ(g.nm_night, r.next);
         EXPECT_FALSE(g.panel_talk.shown);
@@ -198,30 +198,30 @@ TEST_F(talk, last_next_ends_the_round_into_the_next_phase) {
 }
 
 TEST_F(talk, talk_day_leads_to_the_vote_list) {
-    enter(3, {0});
+    enter(phase::day_talk, {0});
     for (int i = 0; i < 5; ++i) g.next_talk();
-    EXPECT_EQ(g.nm_night, 4);
+    EXPECT_EQ(g.nm_night, phase::exit_vote);
     EXPECT_EQ(vote_rows(), five);
 }
 
 TEST_F(talk, silenced_player_sits_out_one_round) {
     g.all_act_night_ctrl.player_silented = "c";
-    enter(3, {3});
+    enter(phase::day_talk, {3});
     EXPECT_EQ(g.players_talk, (std::vector<std::string>{"a", "b", "d", "e"}));
     EXPECT_EQ(g.mx_pl_talk, 4);
     EXPECT_EQ(g.txt_name_pl_talk.text, "e صحبت میکند)1/4(");
     for (int i = 0; i < 4; ++i) g.next_talk();
-    EXPECT_EQ(g.nm_night, 4);
+    EXPECT_EQ(g.nm_night, phase::exit_vote);
     EXPECT_EQ(g.all_act_night_ctrl.player_silented, "");
 
-    enter(3, {0});
+    enter(phase::day_talk, {0});
     EXPECT_EQ(g.players_talk, five);
     EXPECT_EQ(g.txt_name_pl_talk.text, "a صحبت میکند)1/5(");
 }
 
 TEST_F(talk, players_out_get_no_turn_but_a_day_shot_keeps_the_turn) {
     put_out("b");
-    enter(3, {0});
+    enter(phase::day_talk, {0});
     EXPECT_EQ(g.players_talk, (std::vector<std::string>{"a", "c", "d", "e"}));
     put_out("d");  // out during the round
     for (int i = 0; i < 2; ++i) g.next_talk();
@@ -231,10 +231,10 @@ TEST_F(talk, players_out_get_no_turn_but_a_day_shot_keeps_the_turn) {
 TEST_F(talk, round_with_nobody_to_speak_ends_at_once) {
     for (const auto& n : {"a", "b", "c", "d"}) put_out(n);
     g.all_act_night_ctrl.player_silented = "e";
-    enter(3);
+    enter(phase::day_talk);
     EXPECT_TRUE(hp.random.draws.empty());
     EXPECT_FALSE(g.panel_talk.shown);
-    EXPECT_EQ(g.nm_night, 4);
+    EXPECT_EQ(g.nm_night, phase::exit_vote);
     EXPECT_EQ(g.all_act_night_ctrl.player_silented, "");
 }
 

@@ -25,7 +25,7 @@ TEST_F(vote, list_offers_the_living_in_roster_order) {
          {"e", "c", "a", "d", "b"});
     put_out("a");
     g.fill_no_vote.set(0.4);
-    enter(4);
+    enter(phase::exit_vote);
     EXPECT_EQ(vote_rows(), (std::vector<std::string>{"b", "c", "d", "e"}));
     EXPECT_EQ(g.content_night.rows[0].txt_name_pl.text, "b");
     EXPECT_EQ(g.content_night.rows[0].my_ctrler, &g);
@@ -37,7 +37,7 @@ TEST_F(vote, list_offers_the_living_in_roster_order) {
 }
 
 TEST_F(vote, prompt_then_cancel_changes_nothing_but_the_proposal) {
-    enter(4);
+    enter(phase::exit_vote);
     ASSERT_EQ(ui.tap_text("content_night", "c"), "");
     EXPECT_TRUE(g.panel_prompt_vote.shown);
     EXPECT_EQ(g.txt_prompt_vote.text, "ایا از خروج c اطمینان دارید؟");
@@ -50,12 +50,12 @@ TEST_F(vote, prompt_then_cancel_changes_nothing_but_the_proposal) {
     EXPECT_EQ(vote_rows(), five);
     EXPECT_EQ(first_role("c").NmHealth, 0);
     EXPECT_TRUE(g.all_action_game.empty());
-    EXPECT_EQ(g.nm_night, 4);
+    EXPECT_EQ(g.nm_night, phase::exit_vote);
     EXPECT_TRUE(g.btn_no_exit_vote.shown);
 }
 
 TEST_F(vote, plain_exit_with_five_alive_leaves_and_the_night_follows) {
-    enter(4);
+    enter(phase::exit_vote);
     confirm("c");
     EXPECT_EQ(first_role("c").NmHealth, -1);
     EXPECT_EQ(g.tmp_pl_rol, "دکتر");
@@ -65,12 +65,12 @@ TEST_F(vote, plain_exit_with_five_alive_leaves_and_the_night_follows) {
     EXPECT_FALSE(g.panel_prompt_vote.shown);
     EXPECT_FALSE(g.btn_no_exit_vote.shown);
     EXPECT_TRUE(g.content_night.rows.empty());
-    EXPECT_EQ(g.nm_night, 5);
+    EXPECT_EQ(g.nm_night, phase::night_actions);
     EXPECT_FALSE(g.all_act_night_ctrl.game_end);
 }
 
 TEST_F(vote, shield_absorbs_one_vote_and_the_next_one_counts) {
-    enter(4);
+    enter(phase::exit_vote);
     confirm("b");
     const rol& r = first_role("b");
     EXPECT_EQ(r.NmHealth, 0);
@@ -86,9 +86,9 @@ TEST_F(vote, shield_absorbs_one_vote_and_the_next_one_counts) {
     EXPECT_FALSE(g.panel_prompt_vote.shown);
     EXPECT_FALSE(g.btn_no_exit_vote.shown);  // the vote is over; the night must not be skipped by it
     EXPECT_TRUE(g.content_night.rows.empty());
-    EXPECT_EQ(g.nm_night, 5);
+    EXPECT_EQ(g.nm_night, phase::night_actions);
 
-    enter(4);
+    enter(phase::exit_vote);
     confirm("b");
     EXPECT_EQ(first_role("b").NmHealth, -1);
     EXPECT_EQ(g.all_action_game.back(), "b از بازی خارج شد");
@@ -109,7 +109,7 @@ TEST_F(vote, vote_with_three_alive_is_final_and_ends_the_game) {
         put_out("d");
         put_out("e");
         hp.sound.events = nlohmann::json::array();
-        enter(4);
+        enter(phase::exit_vote);
         EXPECT_EQ(g.txt_hint_game.text, hint_three_left);
         EXPECT_EQ(played("src", 3), 1);
         EXPECT_FALSE(g.btn_no_exit_vote.shown);
@@ -122,17 +122,17 @@ TEST_F(vote, vote_with_three_alive_is_final_and_ends_the_game) {
         EXPECT_EQ(g.txt_result_game.text, r.winner);
         EXPECT_FALSE(g.panel_prompt_vote.shown);
         EXPECT_TRUE(g.content_night.rows.empty());
-        EXPECT_EQ(g.nm_night, 4);
+        EXPECT_EQ(g.nm_night, phase::exit_vote);
     }
 }
 
 TEST_F(vote, exit_that_leaves_three_keeps_the_final_vote_list) {
     put_out("e");  // four alive: a mafia member and three citizens
-    enter(4);
+    enter(phase::exit_vote);
     confirm("d");
     EXPECT_EQ(g.all_action_game.back(), "d از بازی خارج شد");
     EXPECT_FALSE(g.all_act_night_ctrl.game_end);
-    EXPECT_EQ(g.nm_night, 4);
+    EXPECT_EQ(g.nm_night, phase::exit_vote);
     EXPECT_EQ(g.txt_hint_game.text, hint_three_left);
     EXPECT_EQ(vote_rows(), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_FALSE(g.btn_no_exit_vote.shown);
@@ -144,22 +144,22 @@ TEST_F(vote, no_exit_hold) {
     struct row {
         int64_t held_ms;
         bool released;
-        int phase;
+        phase::id next;
     };
-    for (const row& r : {row{500, true, 4}, row{1000, false, 5}}) {
+    for (const row& r : {row{500, true, phase::exit_vote}, row{1000, false, phase::night_actions}}) {
         SCOPED_TRACE(r.held_ms);
         deal(five, {seat({godfather}), seat({zerehpoosh}), seat({doctor}), seat({citizen1}), seat({citizen2})});
-        enter(4);
+        enter(phase::exit_vote);
         ASSERT_EQ(ui.press("btn_no_exit_vote"), "");
         EXPECT_DOUBLE_EQ(g.fill_no_vote.fill, 0.1);
         advance(r.held_ms - 100);
-        EXPECT_EQ(g.nm_night, 4);
+        EXPECT_EQ(g.nm_night, phase::exit_vote);
         advance(100);
         if (r.released) {
             ASSERT_EQ(ui.release("btn_no_exit_vote"), "");
         }
         advance(2000);  // nothing may act after the release
-        EXPECT_EQ(g.nm_night, r.phase);
+        EXPECT_EQ(g.nm_night, r.next);
         EXPECT_TRUE(g.all_action_game.empty());
         if (r.released) {
             EXPECT_EQ(g.fill_no_vote.fill, 0);
@@ -174,13 +174,13 @@ TEST_F(vote, no_exit_hold) {
 }
 
 TEST_F(vote, no_exit_fills_in_tenths_and_acts_on_the_eleventh_step) {
-    enter(4);
+    enter(phase::exit_vote);
     g.start_fiil_no_vote();
     advance(900);
     EXPECT_DOUBLE_EQ(g.fill_no_vote.fill, 1.0);
-    EXPECT_EQ(g.nm_night, 4);
+    EXPECT_EQ(g.nm_night, phase::exit_vote);
     advance(100);
-    EXPECT_EQ(g.nm_night, 5);
+    EXPECT_EQ(g.nm_night, phase::night_actions);
 }
 
 TEST_F(vote, confirm_without_a_living_seat_keeps_the_vote_open) {
@@ -188,13 +188,13 @@ TEST_F(vote, confirm_without_a_living_seat_keeps_the_vote_open) {
         SCOPED_TRACE(name);
         deal(five, {seat({godfather}), seat({zerehpoosh}), seat({doctor}), seat({citizen1}), seat({citizen2})});
         put_out("e");
-        enter(4);
+        enter(phase::exit_vote);
         g.show_prompt_vote_exit(name);
         g.vote_for_exit();
         EXPECT_EQ(g.content_night.rows.size(), 4u);
         EXPECT_FALSE(g.panel_prompt_vote.shown);
         EXPECT_TRUE(g.all_action_game.empty());
-        EXPECT_EQ(g.nm_night, 4);
+        EXPECT_EQ(g.nm_night, phase::exit_vote);
         EXPECT_EQ(first_role("e").NmHealth, -1);
         EXPECT_EQ(g.alive_count(), 4);
         EXPECT_FALSE(g.all_act_night_ctrl.game_end);
@@ -206,14 +206,14 @@ TEST_F(vote, next_phase_after_a_cardless_exit) {
         const char* what;
         int put_out_before;  // seats put out from the end before the exit
         const char* card;
-        int phase;
+        phase::id next;
     };
-    for (const row& r : {row{"night", 0, "", 5}, row{"face change", 0, "تغییر چهره", 2},
-                         row{"three left beats the face change", 1, "تغییر چهره", 4}}) {
+    for (const row& r : {row{"night", 0, "", phase::night_actions}, row{"face change", 0, "تغییر چهره", phase::first_night},
+                         row{"three left beats the face change", 1, "تغییر چهره", phase::exit_vote}}) {
         SCOPED_TRACE(r.what);
         deal(five, {seat({godfather}), seat({zerehpoosh}), seat({doctor}), seat({citizen1}), seat({citizen2})});
         for (int i = 0; i < r.put_out_before; ++i) put_out(five[4 - static_cast<size_t>(i)]);
-        g.nm_night = 4;
+        g.nm_night = phase::exit_vote;
         g.all_act_night_ctrl.choosed_last_card = r.card;
         g.tmp_pl_vote = "c";
         put_out("c");
@@ -221,7 +221,7 @@ TEST_F(vote, next_phase_after_a_cardless_exit) {
         g.after_choose_last_card();
         EXPECT_FALSE(g.panel_lastcard.shown);
         EXPECT_EQ(last_alert(), "c از بازی خارج شد");
-        EXPECT_EQ(g.nm_night, r.phase);
+        EXPECT_EQ(g.nm_night, r.next);
     }
 }
 
