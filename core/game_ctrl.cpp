@@ -8,9 +8,9 @@ namespace ravi {
 
 game_ctrl::game_ctrl(platform& p)
     : plat(p), sched(p.clock), all_base_rols(catalogue_roles()), base_last_card(catalogue_cards()) {
-    all_bg_pic.reserve(7);
-    for (int i = 0; i < 7; ++i) all_bg_pic.push_back("bg_" + std::to_string(i));
-    bg_img.pic = all_bg_pic[0];
+    all_bg_pic.reserve(bg_pic::count);
+    for (int i = 0; i < bg_pic::count; ++i) all_bg_pic.push_back("bg_" + std::to_string(i));
+    bg_img.pic = all_bg_pic[bg_pic::setup];
 }
 
 // ---- lookups: they never fail, an unmatched name gives "" or true ----

@@ -138,8 +138,7 @@ public:
     void close_panel_shop();
 
     // The main panels by index; one is shown at a time.
-    static constexpr int main_panel_count = main_panel::count;
-    std::array<panel, main_panel_count> list_panel{};
+    std::array<panel, main_panel::count> list_panel{};
     std::vector<std::string> all_bg_pic;
     image bg_img;
     panel panel_help;
@@ -147,7 +146,6 @@ public:
     button btn_open_game{false, true};
     container<alert_game_controller> alerts;
     uint64_t next_alert_id = 1;
-    static constexpr int snds_count = snd::count, snd_effect_count = effect::count, snd_bg_count = bg_snd::count;
 
     // ---- records and lookups (core/game_ctrl.cpp) ----
     std::vector<rol> all_base_rols;

@@ -22,52 +22,53 @@ bindings::bindings(game_ctrl& g) : g_(g) {
     // Registered bottom to top: what comes later lies over what came before.
     add("bg_img", &g.bg_img, K::image, -1);
 
-    static const char* const main_names[game_ctrl::main_panel_count] = {"panel_users", "panel_rols", "panel_deal",
-                                                                        "panel_game", "panel_4", "panel_home"};
-    int mp[game_ctrl::main_panel_count];
-    for (int i = 0; i < game_ctrl::main_panel_count; ++i)
+    // In the order of main_panel::id.
+    static const char* const main_names[main_panel::count] = {"panel_users", "panel_rols",  "panel_deal",
+                                                              "panel_game",  "panel_spare", "panel_home"};
+    int mp[main_panel::count];
+    for (int i = 0; i < main_panel::count; ++i)
         mp[i] = add(main_names[i], &g.list_panel[static_cast<size_t>(i)], K::panel, -1);
 
-    // 0: the roster
-    add("inp_pl_name", &g.inp_pl_name, K::text_input, mp[0]);
-    add("btn_add_player", plain(), K::button, mp[0], [&g] { g.add_player(); });
-    add("base_pl_name", &g.base_pl_name, K::container, mp[0]);
-    add("btn_reset_pl", plain(), K::button, mp[0], [&g] { g.reset_pl(); });
-    add("btn_save_players", plain(), K::button, mp[0], [&g] { g.save_players(); });
-    add("btn_load_players", plain(), K::button, mp[0], [&g] { g.load_players(); });
-    add("btn_home_users", plain(), K::button, mp[0], [&g] { g.go_home(); });
+    // the roster
+    add("inp_pl_name", &g.inp_pl_name, K::text_input, mp[main_panel::roster]);
+    add("btn_add_player", plain(), K::button, mp[main_panel::roster], [&g] { g.add_player(); });
+    add("base_pl_name", &g.base_pl_name, K::container, mp[main_panel::roster]);
+    add("btn_reset_pl", plain(), K::button, mp[main_panel::roster], [&g] { g.reset_pl(); });
+    add("btn_save_players", plain(), K::button, mp[main_panel::roster], [&g] { g.save_players(); });
+    add("btn_load_players", plain(), K::button, mp[main_panel::roster], [&g] { g.load_players(); });
+    add("btn_home_users", plain(), K::button, mp[main_panel::roster], [&g] { g.go_home(); });
 
-    // 1: the role catalogue
-    add("txt_name_rol", &g.txt_name_rol, K::label, mp[1]);
-    add("base_scroll_rol", &g.base_scroll_rol, K::container, mp[1]);
-    add("btn_next_rol", plain(), K::button, mp[1], [&g] { g.next_rol(); });
-    add("btn_prev_rol", plain(), K::button, mp[1], [&g] { g.prev_rol(); });
-    add("btn_show_selected_rol", plain(), K::button, mp[1], [&g] { g.show_selected_rol(); });
-    add("btn_reset_rol", plain(), K::button, mp[1], [&g] { g.reset_rol(); });
-    add("btn_save_rols", plain(), K::button, mp[1], [&g] { g.save_rols(); });
-    add("btn_load_rol", plain(), K::button, mp[1], [&g] { g.load_rol(); });
-    add("btn_home_rols", plain(), K::button, mp[1], [&g] { g.go_home(); });
+    // the role catalogue
+    add("txt_name_rol", &g.txt_name_rol, K::label, mp[main_panel::roles]);
+    add("base_scroll_rol", &g.base_scroll_rol, K::container, mp[main_panel::roles]);
+    add("btn_next_rol", plain(), K::button, mp[main_panel::roles], [&g] { g.next_rol(); });
+    add("btn_prev_rol", plain(), K::button, mp[main_panel::roles], [&g] { g.prev_rol(); });
+    add("btn_show_selected_rol", plain(), K::button, mp[main_panel::roles], [&g] { g.show_selected_rol(); });
+    add("btn_reset_rol", plain(), K::button, mp[main_panel::roles], [&g] { g.reset_rol(); });
+    add("btn_save_rols", plain(), K::button, mp[main_panel::roles], [&g] { g.save_rols(); });
+    add("btn_load_rol", plain(), K::button, mp[main_panel::roles], [&g] { g.load_rol(); });
+    add("btn_home_rols", plain(), K::button, mp[main_panel::roles], [&g] { g.go_home(); });
 
-    // 2: dealing by hand
-    add("txt_name_pl", &g.txt_name_pl, K::label, mp[2]);
-    add("contnt_rol", &g.contnt_rol, K::container, mp[2]);
+    // dealing by hand
+    add("txt_name_pl", &g.txt_name_pl, K::label, mp[main_panel::deal_by_hand]);
+    add("contnt_rol", &g.contnt_rol, K::container, mp[main_panel::deal_by_hand]);
 
-    // 5: home
-    add("btn_open_users", plain(), K::button, mp[5], [&g] { g.open_panel_users(); });
-    add("btn_open_rol", plain(), K::button, mp[5], [&g] { g.open_panel_rol(); });
-    add("btn_new_game", plain(), K::button, mp[5], [&g] { g.open_panel_set_rol_pl(); });
-    add("btn_open_game", &g.btn_open_game, K::button, mp[5], [&g] { g.open_panel_game(); });
-    add("btn_open_help", plain(), K::button, mp[5], [&g] { g.open_panel_help(); });
-    add("btn_open_shop", plain(), K::button, mp[5], [&g] { g.open_panel_shop(); });
+    // home
+    add("btn_open_users", plain(), K::button, mp[main_panel::home], [&g] { g.open_panel_users(); });
+    add("btn_open_rol", plain(), K::button, mp[main_panel::home], [&g] { g.open_panel_rol(); });
+    add("btn_new_game", plain(), K::button, mp[main_panel::home], [&g] { g.open_panel_set_rol_pl(); });
+    add("btn_open_game", &g.btn_open_game, K::button, mp[main_panel::home], [&g] { g.open_panel_game(); });
+    add("btn_open_help", plain(), K::button, mp[main_panel::home], [&g] { g.open_panel_help(); });
+    add("btn_open_shop", plain(), K::button, mp[main_panel::home], [&g] { g.open_panel_shop(); });
 
-    // 3: the game panel and the game's own panels over it
-    add("txt_hint_game", &g.txt_hint_game, K::label, mp[3]);
-    add("content_night", &g.content_night, K::container, mp[3]);
-    add("btn_no_exit_vote", &g.btn_no_exit_vote, K::hold_button, mp[3], [&g] { g.start_fiil_no_vote(); },
+    // the game panel and the game's own panels over it
+    add("txt_hint_game", &g.txt_hint_game, K::label, mp[main_panel::game]);
+    add("content_night", &g.content_night, K::container, mp[main_panel::game]);
+    add("btn_no_exit_vote", &g.btn_no_exit_vote, K::hold_button, mp[main_panel::game], [&g] { g.start_fiil_no_vote(); },
         [&g] { g.stop_fill(); });
-    add("fill_no_vote", &g.fill_no_vote, K::fill_bar, mp[3]);
+    add("fill_no_vote", &g.fill_no_vote, K::fill_bar, mp[main_panel::game]);
 
-    const int talk = add("panel_talk", &g.panel_talk, K::panel, mp[3], {}, {}, true);
+    const int talk = add("panel_talk", &g.panel_talk, K::panel, mp[main_panel::game], {}, {}, true);
     add("txt_name_pl_talk", &g.txt_name_pl_talk, K::label, talk);
     add("txt_timer_talk", &g.txt_timer_talk, K::label, talk);
     add("txt_timer_chalesh", &g.txt_timer_chalesh, K::label, talk);
@@ -76,7 +77,7 @@ bindings::bindings(game_ctrl& g) : g_(g) {
     add("btn_next_talk", &g.btn_next_talk, K::button, talk, [&g] { g.next_talk(); });
     add("btn_start_gun", &g.btn_start_gun, K::button, talk);
 
-    const int reveal = add("panel_show_rol", &g.panel_show_rol, K::panel, mp[3], {}, {}, true);
+    const int reveal = add("panel_show_rol", &g.panel_show_rol, K::panel, mp[main_panel::game], {}, {}, true);
     add("txt_hint_rol", &g.txt_hint_rol, K::label, reveal);
     add("btn_show_rol", &g.btn_show_rol, K::button, reveal, [&g] { g.show_rol(); });
     const int card = add("base_image_rol", &g.base_image_rol, K::panel, reveal);
@@ -85,28 +86,28 @@ bindings::bindings(game_ctrl& g) : g_(g) {
     add("txt_mafai_friends", &g.txt_mafai_friends, K::label, card);
     add("btn_show_nextrol", &g.btn_show_nextrol, K::button, reveal, [&g] { g.show_next_rol(); });
 
-    const int night = add("panel_act_night", &g.panel_act_night, K::panel, mp[3], {}, {}, true);
+    const int night = add("panel_act_night", &g.panel_act_night, K::panel, mp[main_panel::game], {}, {}, true);
     add("txt_name_rol_act", &g.txt_name_rol_act, K::label, night);
     add("btn_next_result_night", &g.btn_next_result_night, K::button, night);
     add("btn_show_status_city", &g.btn_show_status_city, K::button, night, [&g] { g.show_status_city(); });
-    add("panel_pl_act_night", &g.panel_pl_act_night, K::panel, mp[3], {}, {}, true);
+    add("panel_pl_act_night", &g.panel_pl_act_night, K::panel, mp[main_panel::game], {}, {}, true);
 
-    const int prompt = add("panel_prompt_vote", &g.panel_prompt_vote, K::panel, mp[3], {}, {}, true);
+    const int prompt = add("panel_prompt_vote", &g.panel_prompt_vote, K::panel, mp[main_panel::game], {}, {}, true);
     add("txt_prompt_vote", &g.txt_prompt_vote, K::label, prompt);
     add("btn_vote_yes", plain(), K::button, prompt, [&g] { g.vote_for_exit(); });
     add("btn_vote_no", plain(), K::button, prompt, [&g] { g.exit_prompt_vote_exit(); });
 
-    add("panel_gun", &g.panel_gun, K::panel, mp[3], {}, {}, true);
-    add("panel_alert_gun", &g.panel_alert_gun, K::panel, mp[3], {}, {}, true);
-    add("panel_lastcard", &g.panel_lastcard, K::panel, mp[3], {}, {}, true);
+    add("panel_gun", &g.panel_gun, K::panel, mp[main_panel::game], {}, {}, true);
+    add("panel_alert_gun", &g.panel_alert_gun, K::panel, mp[main_panel::game], {}, {}, true);
+    add("panel_lastcard", &g.panel_lastcard, K::panel, mp[main_panel::game], {}, {}, true);
 
-    const int end = add("panel_game_end", &g.panel_game_end, K::panel, mp[3], {}, {}, true);
+    const int end = add("panel_game_end", &g.panel_game_end, K::panel, mp[main_panel::game], {}, {}, true);
     add("txt_result_game", &g.txt_result_game, K::label, end);
     add("content_all_act", &g.content_all_act, K::container, end);
     add("btn_end_new_game", plain(), K::button, end, [&g] { g.open_panel_set_rol_pl(); });
     add("btn_end_home", plain(), K::button, end, [&g] { g.close_panel_game_end(); });
     // The game panel's header lies over the game's own panels: home is always in reach.
-    add("btn_home_game", plain(), K::button, mp[3], [&g] { g.go_home(); });
+    add("btn_home_game", plain(), K::button, mp[main_panel::game], [&g] { g.go_home(); });
 
     // Panels over every main panel.
     const int opt = add("panel_option", &g.panel_option, K::panel, -1, {}, {}, true);
@@ -347,7 +348,7 @@ nlohmann::json bindings::dump_control(int i) const {
 }
 
 int bindings::shown_panel() const {
-    for (int i = 0; i < game_ctrl::main_panel_count; ++i)
+    for (int i = 0; i < main_panel::count; ++i)
         if (g_.list_panel[static_cast<size_t>(i)].shown) return i;
     return -1;
 }

@@ -105,7 +105,7 @@ TEST_F(phases, starting_a_game_makes_a_fresh_record_from_the_options) {
     std::vector<std::string> dealt;
     for (const auto& s : g.all_rols_game) dealt.push_back(s.name_player);
     EXPECT_EQ(dealt, (std::vector<std::string>{"e", "a", "d", "c", "b"}));
-    EXPECT_EQ(ui.shown_panel(), 3);
+    EXPECT_EQ(ui.shown_panel(), main_panel::game);
     EXPECT_EQ(g.nm_night, 0);
     EXPECT_EQ(g.txt_hint_game.text, "آشنایی با نقش خود");
     ASSERT_FALSE(hp.sound.events.empty());
@@ -146,7 +146,7 @@ TEST_F(phases, three_left_means_exactly_three) {
 
 TEST_F(phases, every_phase_shows_its_hint_and_plays_its_sound) {
     start_five();
-    struct row { phase::id phase; const char* hint; int sound; };
+    struct row { phase::id at; const char* hint; int sound; };
     const row rows[] = {
         {phase::night_actions, "شروع اقدامات شب", snd::night_actions},
         {phase::night_review, "مرور اقدامات شب", snd::night_review},
@@ -155,12 +155,12 @@ TEST_F(phases, every_phase_shows_its_hint_and_plays_its_sound) {
     };
     for (const auto& r : rows) {
         hp.sound.events.clear();
-        g.go_to_phase(r.phase);
-        EXPECT_EQ(g.txt_hint_game.text, r.hint) << r.phase;
+        g.go_to_phase(r.at);
+        EXPECT_EQ(g.txt_hint_game.text, r.hint) << r.at;
         bool played = false;
         for (const auto& e : hp.sound.events)
             if (e["channel"] == "src" && e.contains("clip")) played = played || e["clip"] == r.sound;
-        EXPECT_EQ(played, r.sound >= 0) << r.phase;
+        EXPECT_EQ(played, r.sound >= 0) << r.at;
     }
 }
 
@@ -178,7 +178,7 @@ TEST_F(phases, a_phase_past_the_table_dispatches_nothing) {
     start_five();
     g.txt_hint_game.text = "x";
     hp.sound.events.clear();
-    for (int p : {phase::count, 9, -1}) {
+    for (int p : {int{phase::count}, 9, -1}) {
         g.nm_night = p;
         g.night_hint();
     }

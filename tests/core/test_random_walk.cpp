@@ -32,7 +32,7 @@ std::string consistency_fault(const game_ctrl& g) {
     for (double f : {g.fill_startnew_game.fill, g.fill_no_vote.fill})
         if (f < 0 || f > 1) return "fill outside 0..1";
     if (g.sched.pending() > 8) return "tasks pile up on the scheduler";
-    if (g.nm_night < 0 || g.nm_night > 7) return "phase outside 0..7";
+    if (g.nm_night < 0 || g.nm_night >= phase::count) return "phase outside 0..7";
     return {};
 }
 

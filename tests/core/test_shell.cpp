@@ -18,7 +18,7 @@ TEST_F(shell, first_start_seeds_the_options_and_reads_them) {
     EXPECT_TRUE(hp.screen.screen_on);
     EXPECT_EQ(hp.screen.width, 1080);
     EXPECT_EQ(hp.screen.height, 2160);
-    EXPECT_TRUE(g.list_panel[5].shown);
+    EXPECT_TRUE(g.list_panel[main_panel::home].shown);
 }
 
 TEST(shell_later_start, stored_options_are_only_read_and_only_1_means_on) {
@@ -38,20 +38,20 @@ TEST(shell_later_start, stored_options_are_only_read_and_only_1_means_on) {
 }
 
 TEST_F(shell, show_panel_shows_exactly_one_main_panel_for_every_index) {
-    for (int i = 0; i < game_ctrl::main_panel_count; ++i) {
+    for (int i = 0; i < main_panel::count; ++i) {
         g.show_panel(i);
-        for (int k = 0; k < game_ctrl::main_panel_count; ++k)
+        for (int k = 0; k < main_panel::count; ++k)
             EXPECT_EQ(g.list_panel[static_cast<size_t>(k)].shown, k == i) << i;
         EXPECT_EQ(ui.shown_panel(), i);
     }
-    g.show_panel(6);  // past the end: nothing changes
-    EXPECT_EQ(ui.shown_panel(), 5);
+    g.show_panel(main_panel::count);  // past the end: nothing changes
+    EXPECT_EQ(ui.shown_panel(), main_panel::home);
 }
 
 TEST_F(shell, backgrounds_by_index) {
-    g.set_bg_img(4);
+    g.set_bg_img(bg_pic::night);
     EXPECT_EQ(g.bg_img.pic, "bg_4");
-    g.set_bg_img(7);
+    g.set_bg_img(bg_pic::count);
     EXPECT_EQ(g.bg_img.pic, "bg_4");
 }
 
@@ -67,11 +67,11 @@ TEST_F(shell, each_alert_is_its_own_copy_and_closing_one_leaves_the_others) {
 
 TEST_F(shell, clips_go_to_their_channels_and_the_shield_clip_is_delayed) {
     hp.sound.events.clear();
-    g.play_snd(16);
-    g.play_effect(1);
-    g.play_bgsnd(0);
+    g.play_snd(snd::role_reveal);
+    g.play_effect(effect::war_gun);
+    g.play_bgsnd(bg_snd::day);
     g.play_delayed_shield_snd();
-    g.play_snd(18);  // not a clip: nothing
+    g.play_snd(snd::count);  // not a clip: nothing
     const nlohmann::json expected = nlohmann::json::parse(R"([
         {"channel":"src","clip":16},{"channel":"src_effect","clip":1},{"channel":"src_bg","clip":0},
         {"channel":"src2","clip":13,"delay_s":3.0}])");
@@ -79,7 +79,7 @@ TEST_F(shell, clips_go_to_their_channels_and_the_shield_clip_is_delayed) {
 }
 
 TEST_F(shell, background_toggle_mutes_without_stopping) {
-    g.play_bgsnd(1);
+    g.play_bgsnd(bg_snd::night);
     hp.sound.events.clear();
     g.panel_option.shown = true;
     EXPECT_EQ(ui.set_on("toggle_bgsound", false), "");

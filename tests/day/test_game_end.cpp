@@ -97,9 +97,9 @@ TEST_F(game_end, end_stops_the_running_countdowns) {
         put_out("a");
         put_out("b");
         ASSERT_TRUE(g.game_end());
-        const int sounds7 = played("src", 7);
+        const int sounds7 = played("src", snd::time_up);
         advance(70000);
-        EXPECT_EQ(played("src", 7), sounds7);
+        EXPECT_EQ(played("src", snd::time_up), sounds7);
         EXPECT_EQ((g.*r.timer).text, shown);
     }
 }
@@ -110,10 +110,10 @@ TEST_F(game_end, end_screen_ways_out) {
     ASSERT_TRUE(g.game_end());
     ASSERT_EQ(ui.click("btn_end_home"), "");
     EXPECT_FALSE(g.panel_game_end.shown);
-    EXPECT_EQ(ui.shown_panel(), 5);
+    EXPECT_EQ(ui.shown_panel(), main_panel::home);
     EXPECT_EQ(g.bg_img.pic, "bg_0");
 
-    g.show_panel(3);
+    g.show_panel(main_panel::game);
     ASSERT_TRUE(g.game_end());
     ASSERT_EQ(ui.click("btn_end_new_game"), "");  // the game is over: no hold-to-confirm
     EXPECT_FALSE(g.panel_alert_game.shown);

@@ -15,17 +15,17 @@ TEST_F(talk, talk_countdown_runs_to_zero_and_sounds_once) {
     enter(phase::day_talk, {0});
     ASSERT_EQ(ui.click("btn_talk"), "");
     EXPECT_EQ(g.txt_timer_talk.text, "65");
-    EXPECT_EQ(played("src", 11), 1);
+    EXPECT_EQ(played("src", snd::talk_timer), 1);
     advance(1000);
     EXPECT_EQ(g.txt_timer_talk.text, "64");
     advance(63999);
     EXPECT_EQ(g.txt_timer_talk.text, "1");
-    EXPECT_EQ(played("src", 7), 0);
+    EXPECT_EQ(played("src", snd::time_up), 0);
     advance(1);
     EXPECT_EQ(g.txt_timer_talk.text, "0");
-    EXPECT_EQ(played("src", 7), 1);
+    EXPECT_EQ(played("src", snd::time_up), 1);
     advance(10000);
-    EXPECT_EQ(played("src", 7), 1);
+    EXPECT_EQ(played("src", snd::time_up), 1);
 }
 
 TEST_F(talk, length_read_when_the_countdown_starts) {
@@ -33,12 +33,12 @@ TEST_F(talk, length_read_when_the_countdown_starts) {
     g.secend_for_talk = 0;  // nothing to count: the end sounds at once
     g.start_talk();
     EXPECT_EQ(g.txt_timer_talk.text, "0");
-    EXPECT_EQ(played("src", 7), 1);
+    EXPECT_EQ(played("src", snd::time_up), 1);
     g.secend_for_talk = 3;
     g.start_talk();
     EXPECT_EQ(g.txt_timer_talk.text, "3");
     advance(3000);
-    EXPECT_EQ(played("src", 7), 2);
+    EXPECT_EQ(played("src", snd::time_up), 2);
 }
 
 TEST_F(talk, pressing_talk_again_restarts_from_full_length) {
@@ -49,10 +49,10 @@ TEST_F(talk, pressing_talk_again_restarts_from_full_length) {
     g.start_talk();
     EXPECT_EQ(g.txt_timer_talk.text, "65");
     advance(64000);
-    EXPECT_EQ(played("src", 7), 0);  // the first countdown would have ended by now
+    EXPECT_EQ(played("src", snd::time_up), 0);  // the first countdown would have ended by now
     advance(1000);
     EXPECT_EQ(g.txt_timer_talk.text, "0");
-    EXPECT_EQ(played("src", 7), 1);
+    EXPECT_EQ(played("src", snd::time_up), 1);
 }
 
 TEST_F(talk, challenge_stops_talk_and_talk_stops_challenge) {
@@ -61,7 +61,7 @@ TEST_F(talk, challenge_stops_talk_and_talk_stops_challenge) {
     advance(10000);
     ASSERT_EQ(ui.click("btn_chalesh"), "");
     EXPECT_EQ(g.txt_timer_chalesh.text, "45");
-    EXPECT_EQ(played("src", 9), 1);
+    EXPECT_EQ(played("src", snd::challenge_timer), 1);
     advance(20000);
     EXPECT_EQ(g.txt_timer_talk.text, "55");  // frozen where the challenge cut in
     EXPECT_EQ(g.txt_timer_chalesh.text, "25");
@@ -70,7 +70,7 @@ TEST_F(talk, challenge_stops_talk_and_talk_stops_challenge) {
     advance(30000);
     EXPECT_EQ(g.txt_timer_chalesh.text, "25");
     EXPECT_EQ(g.txt_timer_talk.text, "35");
-    EXPECT_EQ(played("src", 7), 0);
+    EXPECT_EQ(played("src", snd::time_up), 0);
 }
 
 TEST_F(talk, challenge_countdown_ends_with_the_sound) {
@@ -78,10 +78,10 @@ TEST_F(talk, challenge_countdown_ends_with_the_sound) {
     g.start_chalesh();
     advance(44000);
     EXPECT_EQ(g.txt_timer_chalesh.text, "1");
-    EXPECT_EQ(played("src", 7), 0);
+    EXPECT_EQ(played("src", snd::time_up), 0);
     advance(1000);
     EXPECT_EQ(g.txt_timer_chalesh.text, "0");
-    EXPECT_EQ(played("src", 7), 1);
+    EXPECT_EQ(played("src", snd::time_up), 1);
 }
 
 TEST_F(talk, introduction_day_and_talk_day_controls) {
@@ -99,7 +99,7 @@ TEST_F(talk, introduction_day_and_talk_day_controls) {
         EXPECT_TRUE(g.panel_talk.shown);
         EXPECT_EQ(g.btn_chalesh.shown, r.chalesh_shown);
         EXPECT_EQ(g.txt_timer_chalesh.text, r.chalesh_text);
-        EXPECT_EQ(played("src_effect", 0), r.effect0);
+        EXPECT_EQ(played("src_effect", effect::challenge_round), r.effect0);
         EXPECT_EQ(g.txt_timer_talk.text, "0");
         EXPECT_EQ(g.bg_img.pic, "bg_2");
         EXPECT_EQ(ui.click("btn_chalesh").empty(), r.chalesh_shown);
@@ -164,7 +164,7 @@ TEST_F(talk, seven_headings_in_roster_order_from_a_random_start) {
             ASSERT_EQ(ui.click("btn_next_talk"), "");
             // the next speaker's countdown starts without the talk control
             EXPECT_EQ(g.txt_timer_talk.text, "65");
-            EXPECT_EQ(played("src", 11), turn + 1);
+            EXPECT_EQ(played("src", snd::talk_timer), turn + 1);
         }
     }
 }
@@ -189,9 +189,9 @@ TEST_F(talk, last_next_ends_the_round_into_the_next_phase) {
         EXPECT_FALSE(g.base_image_rol.shown);
         EXPECT_FALSE(g.sched.running(g.court_talk));
         EXPECT_FALSE(g.sched.running(g.court_chalesh));
-        const int sounds7 = played("src", 7);
+        const int sounds7 = played("src", snd::time_up);
         advance(70000);
-        EXPECT_EQ(played("src", 7), sounds7);
+        EXPECT_EQ(played("src", snd::time_up), sounds7);
         g.next_talk();  // no round open: nothing moves
         EXPECT_EQ(g.nm_night, r.next);
     }

@@ -30,7 +30,7 @@ TEST_F(vote, list_offers_the_living_in_roster_order) {
     EXPECT_EQ(g.content_night.rows[0].txt_name_pl.text, "b");
     EXPECT_EQ(g.content_night.rows[0].my_ctrler, &g);
     EXPECT_EQ(g.txt_hint_game.text, hint_vote);
-    EXPECT_EQ(played("src", 12), 1);
+    EXPECT_EQ(played("src", snd::exit_vote), 1);
     EXPECT_TRUE(g.btn_no_exit_vote.shown);
     EXPECT_EQ(g.fill_no_vote.fill, 0);
     EXPECT_EQ(g.bg_img.pic, "bg_3");
@@ -111,7 +111,7 @@ TEST_F(vote, vote_with_three_alive_is_final_and_ends_the_game) {
         hp.sound.events = nlohmann::json::array();
         enter(phase::exit_vote);
         EXPECT_EQ(g.txt_hint_game.text, hint_three_left);
-        EXPECT_EQ(played("src", 3), 1);
+        EXPECT_EQ(played("src", snd::three_left), 1);
         EXPECT_FALSE(g.btn_no_exit_vote.shown);
         confirm(r.voted);
         EXPECT_EQ(first_role(r.voted).NmHealth, -1);  // a shield does not count now

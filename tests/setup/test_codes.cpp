@@ -79,25 +79,25 @@ TEST_F(codes, request_asks_only_while_codes_are_on) {
 
 TEST_F(codes, whose_code_opens_the_gate_depends_on_the_phase) {
     struct row {
-        int phase;
+        phase::id at;
         const char* gun_holder;
         const char* typed;
         bool opens;
     };
     // B's turn to talk; D may be holding a gun.
     const row cases[] = {
-        {3, "D", "404", true},   // in the day with challenges the gun holder's code counts
-        {3, "D", "202", false},  // and the talker's does not
-        {3, "", "202", true},    // nobody holds a gun: the talker's code
-        {3, "X", "202", true},   // a holder not in the roster: the talker's code
-        {5, "D", "202", true},   // any other phase: the player whose turn it is
-        {5, "D", "404", false},
-        {5, "D", "20", false},   // fewer than three digits never match
+        {phase::day_talk, "D", "404", true},   // in the day with challenges the gun holder's code counts
+        {phase::day_talk, "D", "202", false},  // and the talker's does not
+        {phase::day_talk, "", "202", true},    // nobody holds a gun: the talker's code
+        {phase::day_talk, "X", "202", true},   // a holder not in the roster: the talker's code
+        {phase::night_actions, "D", "202", true},   // any other phase: the player whose turn it is
+        {phase::night_actions, "D", "404", false},
+        {phase::night_actions, "D", "20", false},   // fewer than three digits never match
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.phase) + " " + c.gun_holder + " " + c.typed);
+        SCOPED_TRACE(std::to_string(c.at) + " " + c.gun_holder + " " + c.typed);
         table_in_turn("B");
-        g.nm_night = c.phase;
+        g.nm_night = c.at;
         g.all_act_night_ctrl.tmp_pl_have_gun = c.gun_holder;
         g.toggle_plpass.on = true;
         g.alerts.clear();

@@ -14,9 +14,9 @@ struct reveal : setup_fixture {
     }
     std::string role_hint(const std::string& name) const { return "نقش " + name; }
     // Enters the first night's reveal straight from a dealt game.
-    void enter_phase_2(int32_t start) {
+    void enter_first_night(int32_t start) {
         queue_random({start});
-        g.nm_night = 2;
+        g.nm_night = phase::first_night;
         g.night_hint();
     }
     // One whole turn with codes off: show, wait out any countdown, pass on.
@@ -34,7 +34,7 @@ TEST_F(reveal, dealing_by_hand_gives_each_player_the_tapped_seat_then_begins_pha
     ASSERT_EQ(ui.set_on("toggle_automatic_rol", false), "");
     queue_random({0});  // the reveal's start; dealing draws nothing
     click("btn_start_new_game");
-    EXPECT_TRUE(g.list_panel[2].shown);
+    EXPECT_TRUE(g.list_panel[main_panel::deal_by_hand].shown);
 
     const size_t taps[] = {4, 0, 1, 0, 0};  // row positions in the shrinking grid
     const std::vector<std::string> owner = {"B", "D", "C", "E", "A"};
@@ -51,7 +51,7 @@ TEST_F(reveal, dealing_by_hand_gives_each_player_the_tapped_seat_then_begins_pha
     }
     for (size_t s = 0; s < 5; ++s) EXPECT_EQ(g.all_rols_game[s].name_player, owner[s]) << s;
     EXPECT_TRUE(g.contnt_rol.rows.empty());
-    EXPECT_TRUE(g.list_panel[3].shown);
+    EXPECT_TRUE(g.list_panel[main_panel::game].shown);
     EXPECT_EQ(g.nm_night, 0);
     EXPECT_TRUE(g.panel_show_rol.shown);
     EXPECT_EQ(g.txt_hint_rol.text, give_hint("A"));
@@ -121,7 +121,7 @@ TEST_F(reveal, the_first_night_makes_everyone_wait_one_or_two_seconds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n);
         start_game(five_names, five_seats(), false, 0);
-        enter_phase_2(2);
+        enter_first_night(2);
         queue_random({c.n});
         click("btn_show_rol");
         EXPECT_EQ(hp.random.draws.back().lo, 1);
@@ -144,7 +144,7 @@ TEST_F(reveal, mafia_mates_are_named_only_on_the_first_night) {
     struct row {
         std::vector<base_rol> seats;
         int32_t start;  // whose turn: the roster position
-        int phase;
+        phase::id at;
         std::string mates;
     };
     const std::vector<base_rol> three_mafia = {seat({cat::godfather}), seat({cat::doctor}),
@@ -153,19 +153,19 @@ TEST_F(reveal, mafia_mates_are_named_only_on_the_first_night) {
     const std::vector<base_rol> lone_mafia = {seat({cat::doctor}), seat({cat::godfather}), seat({cat::kargah}),
                                               seat({cat::citizen1}), seat({cat::citizen2})};
     const row cases[] = {
-        {three_mafia, 0, 2, head + "C(" + display(cat::simplemafia1) + ") E(" + display(cat::nato) + ")"},
-        {three_mafia, 2, 2, head + "A(" + display(cat::godfather) + ") E(" + display(cat::nato) + ")"},
-        {three_mafia, 1, 2, ""},  // a city player sees no line
-        {three_mafia, 0, 0, ""},  // nor does anybody in the first reveal
-        {lone_mafia, 1, 2, head},
+        {three_mafia, 0, phase::first_night, head + "C(" + display(cat::simplemafia1) + ") E(" + display(cat::nato) + ")"},
+        {three_mafia, 2, phase::first_night, head + "A(" + display(cat::godfather) + ") E(" + display(cat::nato) + ")"},
+        {three_mafia, 1, phase::first_night, ""},  // a city player sees no line
+        {three_mafia, 0, phase::reveal, ""},  // nor does anybody in the first reveal
+        {lone_mafia, 1, phase::first_night, head},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.start) + " in phase " + std::to_string(c.phase));
-        if (c.phase == 0) {
+        SCOPED_TRACE(std::to_string(c.start) + " in phase " + std::to_string(c.at));
+        if (c.at == phase::reveal) {
             start_game(five_names, c.seats, false, c.start);
         } else {
             start_game(five_names, c.seats, false, 0);
-            enter_phase_2(c.start);
+            enter_first_night(c.start);
             queue_random({1});
         }
         click("btn_show_rol");
@@ -178,7 +178,7 @@ TEST_F(reveal, a_mate_put_out_is_still_named_but_gets_no_turn) {
                             seat({cat::citizen1}), seat({cat::citizen2})},
                false, 0);
     g.all_rols_game[2].all_rols[0].NmHealth = -1;
-    enter_phase_2(0);
+    enter_first_night(0);
     EXPECT_EQ(g.players_talk, (std::vector<std::string>{"A", "B", "D", "E"}));
     queue_random({1});
     click("btn_show_rol");
@@ -203,7 +203,7 @@ TEST_F(reveal, the_round_after_a_face_change_ends_in_the_night_and_clears_the_ca
     start_game(five_names, five_seats(), false, 0);
     g.all_act_night_ctrl.use_face_off = true;
     g.all_act_night_ctrl.choosed_last_card = catalogue_cards()[3].card_name_fa;
-    enter_phase_2(4);
+    enter_first_night(4);
     for (int i = 0; i < 5; ++i) play_turn(1);
     EXPECT_EQ(g.nm_night, 5);
     EXPECT_FALSE(g.all_act_night_ctrl.use_face_off);
@@ -214,13 +214,13 @@ TEST_F(reveal, a_reveal_left_waiting_never_shows_anything_in_the_next_game) {
     struct row {
         const char* waiting_on;
         bool codes;
-        int phase;
+        phase::id at;
     };
-    for (const auto& c : {row{"the code panel", true, 0}, row{"the countdown", false, 2}}) {
+    for (const auto& c : {row{"the code panel", true, phase::reveal}, row{"the countdown", false, phase::first_night}}) {
         SCOPED_TRACE(c.waiting_on);
         start_game(five_names, five_seats(), c.codes, 0);
-        if (c.phase == 2) {
-            enter_phase_2(0);
+        if (c.at == phase::first_night) {
+            enter_first_night(0);
             queue_random({2});
         }
         click("btn_show_rol");
@@ -241,7 +241,7 @@ TEST_F(reveal, a_round_with_nobody_alive_changes_nothing) {
     start_game(five_names, five_seats(), false, 0);
     g.panel_show_rol.shown = false;
     for (auto& s : g.all_rols_game) s.all_rols[0].NmHealth = -1;
-    g.nm_night = 2;
+    g.nm_night = phase::first_night;
     const auto draws = hp.random.draws.size();
     g.start_show_rol();
     g.show_rol();

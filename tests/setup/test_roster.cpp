@@ -120,7 +120,7 @@ TEST_F(roster, the_screen_is_closed_while_a_game_runs) {
     g.all_act_night_ctrl.game_started = true;
     click("btn_open_users");
     EXPECT_TRUE(g.panel_alert_game.shown);
-    EXPECT_FALSE(g.list_panel[0].shown);
+    EXPECT_FALSE(g.list_panel[main_panel::roster].shown);
 }
 
 }  // namespace

@@ -174,9 +174,9 @@ TEST(audio, multimedia_is_loaded_by_the_first_sound_only) {
 TEST(resources, every_clip_and_picture_the_game_names_is_embedded) {
     using ravi::channel;
     struct bank { channel ch; int count; };
-    for (const bank& b : {bank{channel::src, ravi::game_ctrl::snds_count}, bank{channel::src2, ravi::game_ctrl::snds_count},
-                          bank{channel::src_effect, ravi::game_ctrl::snd_effect_count},
-                          bank{channel::src_bg, ravi::game_ctrl::snd_bg_count}}) {
+    for (const bank& b : {bank{channel::src, ravi::snd::count}, bank{channel::src2, ravi::snd::count},
+                          bank{channel::src_effect, ravi::effect::count},
+                          bank{channel::src_bg, ravi::bg_snd::count}}) {
         for (int i = 0; i < b.count; ++i) {
             const QUrl url = ravi::qt::qt_audio::clip_url(b.ch, i);
             EXPECT_TRUE(QFile::exists(QLatin1Char(':') + url.path())) << url.toString().toStdString();

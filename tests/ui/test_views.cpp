@@ -58,7 +58,7 @@ struct view_test : ::testing::Test {
 };
 
 TEST_F(view_test, home_options_game_and_the_hold_to_reset) {
-    ASSERT_TRUE(g.list_panel[5].shown);
+    ASSERT_TRUE(g.list_panel[ravi::main_panel::home].shown);
     shot("home");
 
     touch("btn_new_game");
@@ -66,14 +66,14 @@ TEST_F(view_test, home_options_game_and_the_hold_to_reset) {
     shot("options");
     touch("btn_close_option");
     EXPECT_FALSE(g.panel_option.shown);
-    EXPECT_TRUE(g.list_panel[5].shown);
+    EXPECT_TRUE(g.list_panel[ravi::main_panel::home].shown);
 
     set_table(false);
     touch("btn_new_game");
     ASSERT_TRUE(g.panel_option.shown);
     for (int r : {0, 0, 0, 0, 0}) v.hp.random.queue.push_back(r);  // the deal, then who starts
     touch("btn_start_new_game");
-    ASSERT_TRUE(g.list_panel[3].shown);
+    ASSERT_TRUE(g.list_panel[ravi::main_panel::game].shown);
     ASSERT_TRUE(g.panel_show_rol.shown);
     shot("reveal");
     touch("btn_show_rol");
@@ -82,7 +82,7 @@ TEST_F(view_test, home_options_game_and_the_hold_to_reset) {
 
     // The game's header lies over the reveal panel: its home button is in reach.
     touch("btn_home_game");
-    ASSERT_TRUE(g.list_panel[5].shown);
+    ASSERT_TRUE(g.list_panel[ravi::main_panel::home].shown);
     ASSERT_TRUE(g.btn_open_game.shown);
     shot("home_game_running");
 
@@ -121,8 +121,8 @@ TEST_F(view_test, code_panel_covers_the_screen_and_swallows_touches) {
 
     // Where the roster button lies under the panel, a touch does nothing.
     QTest::mouseClick(v.window(), Qt::LeftButton, Qt::NoModifier, users);
-    EXPECT_FALSE(g.list_panel[0].shown);
-    EXPECT_TRUE(g.list_panel[5].shown);
+    EXPECT_FALSE(g.list_panel[ravi::main_panel::roster].shown);
+    EXPECT_TRUE(g.list_panel[ravi::main_panel::home].shown);
 
     // The panel's own keys do work.
     touch("btn_pass_1");
@@ -256,7 +256,7 @@ TEST_P(game_header_test, home_stays_in_reach_over_the_games_panels) {
         run("btn_show_nextrol");
     }
     for (int i = 0; i < 4; ++i) run("btn_next_talk");
-    ASSERT_TRUE(g.list_panel[3].shown);
+    ASSERT_TRUE(g.list_panel[ravi::main_panel::game].shown);
     ASSERT_FALSE(g.panel_talk.shown);
     check_header("vote");
 
@@ -278,7 +278,7 @@ TEST_P(game_header_test, home_stays_in_reach_over_the_games_panels) {
     ASSERT_NE(home, nullptr);
     QTest::mouseClick(v.window(), Qt::LeftButton, Qt::NoModifier,
                       home->mapToScene(QPointF(home->width() / 2, home->height() / 2)).toPoint());
-    EXPECT_TRUE(g.list_panel[5].shown);
+    EXPECT_TRUE(g.list_panel[ravi::main_panel::home].shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(sizes, game_header_test, ::testing::Values(QSize(450, 900), QSize(1080, 2160)),

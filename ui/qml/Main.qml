@@ -36,7 +36,7 @@ Window {
         Lazy { when: Game.control("panel_rols").shown; source: "roles/RolesPage.qml" }
         Lazy { when: Game.control("panel_deal").shown; source: "roles/DealPage.qml" }
         Lazy { when: Game.control("panel_game").shown; source: "game/GamePage.qml" }
-        // panel_4 is never shown by the game.
+        // panel_spare is never shown by the game.
         HomePage { }
 
         Lazy { when: Game.control("panel_option").shown; source: "options/OptionsPanel.qml" }
