@@ -1,6 +1,7 @@
 // Last-move cards: the card a voted-out player draws before he leaves.
 #include <string>
 
+#include "core/catalogue.h"
 #include "core/game_ctrl.h"
 
 namespace ravi {
@@ -22,7 +23,7 @@ void game_ctrl::after_choose_last_card() {
     if (game_end()) return;
     if (is_k_us())
         finish_phase(phase_end::three_left);
-    else if (all_act_night_ctrl.choosed_last_card == "تغییر چهره")
+    else if (all_act_night_ctrl.choosed_last_card == card_name::face_off)
         finish_phase(phase_end::face_change);
     else
         finish_phase();

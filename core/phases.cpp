@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/catalogue.h"
 #include "core/game_ctrl.h"
 
 namespace ravi {
@@ -167,10 +168,10 @@ void game_ctrl::set_auto_rol() {
 }
 
 std::string game_ctrl::find_rol_for_zehne_ziba() const {
-    std::string result = "ذره پوش";
+    std::string result = role_name::zerehpoosh;
     for (const auto& s : all_rols_game)
         for (const auto& r : s.all_rols)
-            if (r.Displayname == "ذره پوش" || r.Displayname == "نگهبان") {
+            if (r.Displayname == role_name::zerehpoosh || r.Displayname == role_name::negahban) {
                 result = r.Displayname;
                 break;
             }
@@ -180,7 +181,7 @@ std::string game_ctrl::find_rol_for_zehne_ziba() const {
 bool game_ctrl::chk_gunner_in_rol() const {
     for (const auto& s : all_rols_game)
         for (const auto& r : s.all_rols)
-            if (r.Displayname == "تفنگدار") return true;
+            if (r.Displayname == role_name::gunner) return true;
     return false;
 }
 

@@ -2,6 +2,7 @@
 // who leaves (or holds the no-exit control to say nobody does).
 #include <string>
 
+#include "core/catalogue.h"
 #include "core/game_ctrl.h"
 
 namespace ravi {
@@ -77,9 +78,7 @@ void game_ctrl::vote_for_exit() {
     show_alert(tmp_pl_vote + " " + s->name_baserol + " شهر هست و جایی نمیره");
     all_action_game.push_back("رای خروج برای " + tmp_pl_vote + " به علت داشتن ذره انجام نشد و فقط زره افتاد");
     play_delayed_shield_snd();
-    s->name_baserol = "شهروند ساده4";
-    r.Displayname = "شهروند ساده4";
-    r.nameRol = "citizen4";
+    make_plain_citizen(*s);
     content_night.clear();
     if (!game_end()) finish_phase();
 }
