@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -96,6 +97,33 @@ struct btn_vote_exit {
     const std::string& caption() const { return txt_name_pl.text; }
     std::vector<std::string_view> ops() const { return {""}; }
     bool call(std::string_view op);
+};
+
+// An action button of the night screen; the night's result lists its dead
+// with the same template, captioned with a name and bound to nothing.
+struct btn_act_night {
+    game_ctrl* myctrl = nullptr;
+    image pic{false, ""};
+    std::string str_btn;
+    label txt_btn;
+    button mybtn;
+    panel base_titr;  // the caption strip of a role tile
+    label txt_rol;
+    std::function<void()> action;  // empty: a press does nothing
+    nlohmann::json to_json() const {
+        return {{"str_btn", str_btn}, {"txt_btn", txt_btn.text}, {"txt_rol", txt_rol.text}, {"pic", pic.pic},
+                {"base_titr", base_titr.shown}};
+    }
+    const std::string& caption() const { return txt_btn.text; }
+    std::vector<std::string_view> ops() const {
+        if (action) return {""};
+        return {};
+    }
+    bool call(std::string_view op) {
+        if (!op.empty() || !action) return false;
+        action();
+        return true;
+    }
 };
 
 // One line of the end screen's list.
@@ -353,6 +381,22 @@ public:
     panel panel_act_night;
     panel panel_pl_act_night;
     button btn_next_result_night{false, true};
+
+    // ---- the night screen, shared by the night round and its result ----
+    label txt_name_pl_act_night;
+    button btn_show_myact_night{false, true};
+    button btn_next_act_night{false, true};
+    panel base_scroll_act_night;
+    container<btn_act_night> content_act_night;
+
+    // ---- the night's result, its log and the dawn (resolution/) ----
+    // calculate_last_night (above) works out the night and shows its result.
+    void put_all_action();          // the night's lines of the log (night_log.cpp)
+    void after_night();             // the dawn: the result screen's next control (dawn.cpp)
+    void clear_act_for_new_day();   // empties the night's choices
+    // The detective's answer about research_by_kargah: " هست " or " نیست ".
+    std::string chk_player_mafia_estelam();
+    label txt_remain_estelam;
 
     // ---- guns (guns/) ----
     panel panel_gun;

@@ -88,7 +88,14 @@ bindings::bindings(game_ctrl& g) : g_(g) {
 
     const int night = add("panel_act_night", &g.panel_act_night, K::panel, mp[main_panel::game], {}, {}, true);
     add("txt_name_rol_act", &g.txt_name_rol_act, K::label, night);
-    add("btn_next_result_night", &g.btn_next_result_night, K::button, night);
+    add("txt_name_pl_act_night", &g.txt_name_pl_act_night, K::label, night);
+    const int night_list = add("base_scroll_act_night", &g.base_scroll_act_night, K::panel, night);
+    add("content_act_night", &g.content_act_night, K::container, night_list);
+    add("btn_show_myact_night", &g.btn_show_myact_night, K::button, night);
+    add("btn_next_act_night", &g.btn_next_act_night, K::button, night);
+    // The night's result: on to the day, and the city's status inquiry.
+    add("txt_remain_estelam", &g.txt_remain_estelam, K::label, night);
+    add("btn_next_result_night", &g.btn_next_result_night, K::button, night, [&g] { g.after_night(); });
     add("btn_show_status_city", &g.btn_show_status_city, K::button, night, [&g] { g.show_status_city(); });
     add("panel_pl_act_night", &g.panel_pl_act_night, K::panel, mp[main_panel::game], {}, {}, true);
 

@@ -349,6 +349,12 @@ op_table::op_table() {
     member("start_night_act", &G::start_night_act);
     member("calculate_last_night", &G::calculate_last_night);
 
+    // ---- the night's result, its log and the dawn ----
+    member("put_all_action", &G::put_all_action);
+    member("after_night", &G::after_night);
+    member("clear_act_for_new_day", &G::clear_act_for_new_day);
+    member("chk_player_mafia_estelam", &G::chk_player_mafia_estelam);
+
     // ---- scripted services of the headless platform ----
     script<int32_t, std::string>(
         "script.http", "[status, body]: the answer to the next HTTP request; status 0 is a connection error",
