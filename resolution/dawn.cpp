@@ -2,6 +2,7 @@
 // emptied, the end test runs, and the game goes on to the next day.
 #include <string>
 
+#include "core/catalogue.h"
 #include "core/game_ctrl.h"
 
 namespace ravi {
@@ -15,26 +16,25 @@ void game_ctrl::after_night() {
     real_nm_night += 1;
     // The guard held the hostage-taker tonight, so his choice did not count
     // and may be made again tomorrow.
-    if (same_player(find_name_by_rol("گروگان گیر"), n.protected_by_negahban) && n.arest_mafia == n.last_arest)
+    if (same_player(find_name_by_rol(role_name::gerogangir), n.protected_by_negahban) && n.arest_mafia == n.last_arest)
         n.last_arest.clear();
     txt_name_pl_act_night.text.clear();
 
     if (!game_end()) {
-        int32_t next = 3;  // the talk day
+        phase_end how = phase_end::done;  // the talk day
         if (is_k_us()) {
-            next = 4;  // three left: straight to the final vote, the night's fields stay
+            how = phase_end::three_left;  // straight to the final vote; the night's fields stay
         } else {
             n.is_first_night = false;
             const bool converted = n.must_alert_citizen_converted;
             clear_act_for_new_day();
-            if (converted) next = 2;  // the mafia meet their new member
+            if (converted) how = phase_end::citizen_won_over;  // the mafia meet their new member
         }
-        nm_night = next;
-        night_hint();
+        finish_phase(how);
     }
     // Also after the end: the end screen was built before this line and does not show it.
     all_action_game.push_back("---- پایان شب " + std::to_string(real_nm_night) + "----");
-    play_bgsnd(0);
+    play_bgsnd(bg_snd::day);
 }
 
 void game_ctrl::clear_act_for_new_day() {

@@ -2,6 +2,7 @@
 // menu of the night; this copy stands in until that lands.
 #include <string>
 
+#include "core/catalogue.h"
 #include "core/game_ctrl.h"
 
 namespace ravi {
@@ -11,7 +12,7 @@ std::string game_ctrl::chk_player_mafia_estelam() {
     const base_rol* s = seat_of(n.research_by_kargah);
     const std::string base = s ? s->name_baserol : std::string();
     const bool mafia = s && s->is_mafia();
-    if (base == "پدرخوانده" && n.number_godfather_research >= 1) {
+    if (base == role_name::godfather && n.number_godfather_research >= 1) {
         n.use_joker_godfather = true;
         return " نیست ";
     }

@@ -10,15 +10,6 @@
 
 namespace ravi::test {
 
-// Persian seat names as the catalogue carries them.
-namespace seat_name {
-inline const std::string godfather = "پدرخوانده", nato = "ناتو", goodman = "مذاکره کننده", joker = "جوکر",
-                         hostage_taker = "گروگان گیر", lektor = "دکتر لکتور", mafia1 = "مافیا ساده1",
-                         doctor = "دکتر", detective = "کارگاه", guard = "نگهبان", sniper = "تک تیر انداز",
-                         commando = "تکاور", armoured = "ذره پوش", citizen1 = "شهروند ساده1",
-                         citizen2 = "شهروند ساده2";
-}  // namespace seat_name
-
 struct night_fixture : day_fixture {
     // The roster order differs from the seat order, so a list in seat order can be told apart.
     const std::vector<std::string> roster{"cit", "cit2", "zer", "com", "snp", "grd", "det", "doc",
@@ -47,7 +38,7 @@ struct night_fixture : day_fixture {
     // Phase 7 as the review round hands it over.
     void result() {
         g.panel_act_night.shown = false;
-        enter(7);
+        enter(phase::night_result);
     }
 
     std::vector<std::string> dead_rows() const {

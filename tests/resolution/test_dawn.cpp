@@ -31,7 +31,7 @@ TEST_F(dawn, an_ordinary_dawn_leads_to_the_talk_day) {
     result_and_dawn();
     EXPECT_EQ(g.real_nm_night, 1);
     EXPECT_EQ(g.all_action_game.back(), "---- پایان شب 1----");
-    EXPECT_EQ(g.nm_night, 3);
+    EXPECT_EQ(g.nm_night, phase::day_talk);
     EXPECT_TRUE(g.panel_talk.shown);
     EXPECT_EQ(g.txt_hint_game.text, "روز: یک دور صحبت میکنیم با چالش");
     EXPECT_FALSE(night().is_first_night);
@@ -41,8 +41,8 @@ TEST_F(dawn, an_ordinary_dawn_leads_to_the_talk_day) {
     EXPECT_EQ(g.txt_name_pl_act_night.text, "");
     EXPECT_EQ(night().shot_mafia, "");
     EXPECT_EQ(night().suggest_shot, "");
-    EXPECT_EQ(played("src", 17), 1);
-    EXPECT_EQ(last_sound(), (nlohmann::json{{"channel", "src_bg"}, {"clip", 0}}));
+    EXPECT_EQ(played("src", snd::day_talk), 1);
+    EXPECT_EQ(last_sound(), (nlohmann::json{{"channel", "src_bg"}, {"clip", bg_snd::day}}));
 
     // The next night's closing line carries 2.
     g.panel_talk.shown = false;
@@ -116,7 +116,7 @@ TEST_F(dawn, keeps_guns_silence_and_memories_frees_the_handcuffed) {
 TEST_F(dawn, a_citizen_won_over_brings_the_mafia_meeting_back) {
     night().mozakere_mafia = "cit";
     result_and_dawn();
-    EXPECT_EQ(g.nm_night, 2);
+    EXPECT_EQ(g.nm_night, phase::first_night);
     EXPECT_TRUE(g.panel_show_rol.shown);
     EXPECT_EQ(g.txt_hint_game.text, "شب اول:آشنایی مافیا ها با همدیگه");
     EXPECT_FALSE(night().must_alert_citizen_converted);
@@ -130,7 +130,7 @@ TEST_F(dawn, three_alive_go_straight_to_the_final_vote) {
     night().suggest_shot = "doc";
     night().save_by_doctor = "cit";
     result_and_dawn();
-    EXPECT_EQ(g.nm_night, 4);
+    EXPECT_EQ(g.nm_night, phase::exit_vote);
     EXPECT_EQ(g.txt_hint_game.text, "تنها سه نفر موندن و یک نفر باید به عنوان مافیا خارج بشه. رای خروج برای؟");
     EXPECT_FALSE(g.panel_talk.shown);
     EXPECT_EQ(g.content_night.rows.size(), 3u);
@@ -149,13 +149,13 @@ TEST_F(dawn, a_winning_dawn_shows_the_end_and_still_closes_the_night) {
     EXPECT_TRUE(g.panel_game_end.shown);
     EXPECT_EQ(g.txt_result_game.text, "تیم مافیا پیروز شد");
     EXPECT_TRUE(night().game_end);
-    EXPECT_EQ(g.nm_night, 7);
+    EXPECT_EQ(g.nm_night, phase::night_result);
     EXPECT_FALSE(g.panel_talk.shown);
     EXPECT_EQ(g.all_action_game.back(), "---- پایان شب 1----");
     ASSERT_FALSE(g.content_all_act.rows.empty());
     EXPECT_EQ(g.content_all_act.rows.back().txt.text, "cit کشته شد ");
     EXPECT_EQ(night().shot_mafia, "cit");  // no day follows: nothing emptied
-    EXPECT_EQ(last_sound(), (nlohmann::json{{"channel", "src_bg"}, {"clip", 0}}));
+    EXPECT_EQ(last_sound(), (nlohmann::json{{"channel", "src_bg"}, {"clip", bg_snd::day}}));
 }
 
 TEST_F(dawn, the_guarded_hostage_takers_choice_may_be_made_again) {

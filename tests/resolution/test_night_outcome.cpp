@@ -8,7 +8,7 @@
 namespace ravi::test {
 namespace {
 
-namespace sn = seat_name;
+namespace sn = role_name;
 using lines = std::vector<std::string>;
 
 // The log's pieces, one helper per kind of line.
@@ -67,9 +67,9 @@ TEST_F(night_outcome, precedence_table) {
     auto none = [](night_fixture&, night_controller&) {};
     auto spent_shield = [](night_fixture& f) {
         f.first_role("zer").NmHealth = 0;
-        f.g.seat_of("zer")->name_baserol = "شهروند ساده4";
-        f.first_role("zer").Displayname = "شهروند ساده4";
-        f.first_role("zer").nameRol = "citizen4";
+        f.g.seat_of("zer")->name_baserol = sn::citizen4;
+        f.first_role("zer").Displayname = sn::citizen4;
+        f.first_role("zer").nameRol = role_id::citizen4;
     };
     const std::vector<row> table = {
         // the mafia's shot and what stops it
@@ -82,59 +82,59 @@ TEST_F(night_outcome, precedence_table) {
          {}, false, {shot("doc", sn::doctor), saved("doc", sn::doctor)}, {}, {},
          [](auto&, auto& n) { EXPECT_TRUE(n.dr_save_self); }},
         {"the shield takes the shot", [](auto&, auto& n) { n.shot_mafia = "zer"; }, {}, false,
-         {shot("zer", "شهروند ساده4")}, {}, {},
+         {shot("zer", sn::citizen4)}, {}, {},
          [](auto& f, auto&) {
              const base_rol& s = *f.g.seat_of("zer");
-             EXPECT_EQ(s.name_baserol, "شهروند ساده4");
-             EXPECT_EQ(s.all_rols[0].Displayname, "شهروند ساده4");
-             EXPECT_EQ(s.all_rols[0].nameRol, "citizen4");
+             EXPECT_EQ(s.name_baserol, sn::citizen4);
+             EXPECT_EQ(s.all_rols[0].Displayname, sn::citizen4);
+             EXPECT_EQ(s.all_rols[0].nameRol, role_id::citizen4);
              EXPECT_EQ(s.all_rols[0].NmHealth, 0);
              EXPECT_FALSE(s.all_rols[0].is_mafia_rol);
          }},
         {"the shield does not wait for the doctor", [](auto&, auto& n) { n.shot_mafia = "zer"; n.save_by_doctor = "zer"; },
-         {}, false, {shot("zer", "شهروند ساده4"), saved("zer", "شهروند ساده4")}, {}, {},
+         {}, false, {shot("zer", sn::citizen4), saved("zer", sn::citizen4)}, {}, {},
          [](auto& f, auto&) { EXPECT_EQ(f.first_role("zer").NmHealth, 0); }},
         {"a spent shield: the shot kills",
          [&](auto& f, auto& n) { spent_shield(f); n.shot_mafia = "zer"; }, {"zer"}, false,
-         {shot("zer", "شهروند ساده4"), died("zer")}, {}, {}, none},
+         {shot("zer", sn::citizen4), died("zer")}, {}, {}, none},
         {"an armoured seat at health 0 is shot like anyone",
          [](auto& f, auto& n) { f.first_role("zer").NmHealth = 0; n.shot_mafia = "zer"; }, {"zer"}, false,
-         {shot("zer", sn::armoured), died("zer")}, {}, {}, none},
+         {shot("zer", sn::zerehpoosh), died("zer")}, {}, {}, none},
         {"a spent shield, saved", [&](auto& f, auto& n) { spent_shield(f); n.shot_mafia = "zer"; n.save_by_doctor = "zer"; },
-         {}, false, {shot("zer", "شهروند ساده4"), saved("zer", "شهروند ساده4")}, {}, {}, none},
+         {}, false, {shot("zer", sn::citizen4), saved("zer", sn::citizen4)}, {}, {}, none},
 
         // the commando's return fire
         {"return fire kills a mafia member", [](auto&, auto& n) { n.shot_mafia = "com"; n.shot_by_takavar = "sm"; },
-         {"sm"}, true, {shot("com", sn::commando), fired("sm", sn::mafia1), died("sm")}, {}, {},
+         {"sm"}, true, {shot("com", sn::takavar), fired("sm", sn::simplemafia1), died("sm")}, {}, {},
          [](auto&, auto& n) { EXPECT_EQ(n.nm_takavar_shot, 0); }},
         {"return fire at a citizen costs the commando",
          [](auto&, auto& n) { n.shot_mafia = "com"; n.shot_by_takavar = "cit"; }, {"com"}, true,
-         {shot("com", sn::commando), fired("cit", sn::citizen1), died("com")}, {}, {}, none},
+         {shot("com", sn::takavar), fired("cit", sn::citizen1), died("com")}, {}, {}, none},
         {"return fire at the godfather does nothing",
          [](auto&, auto& n) { n.shot_mafia = "com"; n.shot_by_takavar = "gf"; }, {}, true,
-         {shot("com", sn::commando), fired("gf", sn::godfather)}, {}, {}, none},
+         {shot("com", sn::takavar), fired("gf", sn::godfather)}, {}, {}, none},
         {"return fire at a member the mafia doctor saves",
          [](auto&, auto& n) { n.shot_mafia = "com"; n.shot_by_takavar = "sm"; n.save_by_dr_lector_mafia = "sm"; }, {},
-         true, {shot("com", sn::commando), fired("sm", sn::mafia1)}, {}, {}, none},
+         true, {shot("com", sn::takavar), fired("sm", sn::simplemafia1)}, {}, {}, none},
         {"the doctor's save does not pay the commando's price",
          [](auto&, auto& n) { n.shot_mafia = "com"; n.shot_by_takavar = "cit"; n.save_by_doctor = "com"; }, {"com"},
-         true, {shot("com", sn::commando), saved("com", sn::commando), fired("cit", sn::citizen1), died("com")}, {},
+         true, {shot("com", sn::takavar), saved("com", sn::takavar), fired("cit", sn::citizen1), died("com")}, {},
          {}, none},
         {"a commando without a target dies", [](auto&, auto& n) { n.shot_mafia = "com"; }, {"com"}, false,
-         {shot("com", sn::commando), died("com")}, {}, {}, [](auto&, auto& n) { EXPECT_EQ(n.nm_takavar_shot, 1); }},
+         {shot("com", sn::takavar), died("com")}, {}, {}, [](auto&, auto& n) { EXPECT_EQ(n.nm_takavar_shot, 1); }},
         {"a commando without a target, saved", [](auto&, auto& n) { n.shot_mafia = "com"; n.save_by_doctor = "com"; },
-         {}, false, {shot("com", sn::commando), saved("com", sn::commando)}, {}, {}, none},
+         {}, false, {shot("com", sn::takavar), saved("com", sn::takavar)}, {}, {}, none},
         {"the commando aimed but was not attacked",
          [](auto&, auto& n) { n.shot_mafia = "cit"; n.shot_by_takavar = "sm"; }, {"cit"}, false,
-         {shot("cit", sn::citizen1), aimed("sm", sn::mafia1), died("cit")}, {}, {},
+         {shot("cit", sn::citizen1), aimed("sm", sn::simplemafia1), died("cit")}, {}, {},
          [](auto&, auto& n) { EXPECT_EQ(n.nm_takavar_shot, 1); }},
 
         // the sniper and his price
         {"sniper at a mafia member", [](auto&, auto& n) { n.shot_by_taktirandaz = "sm"; }, {"sm"}, false,
-         {sniped("sm", sn::mafia1), died("sm")}, {}, {}, [](auto&, auto& n) { EXPECT_EQ(n.nm_taktirandaz_shot, 0); }},
+         {sniped("sm", sn::simplemafia1), died("sm")}, {}, {}, [](auto&, auto& n) { EXPECT_EQ(n.nm_taktirandaz_shot, 0); }},
         {"sniper at a member the doctor saves",
          [](auto&, auto& n) { n.shot_by_taktirandaz = "sm"; n.save_by_doctor = "sm"; n.nm_taktirandaz_shot = 3; }, {},
-         false, {saved("sm", sn::mafia1), sniped("sm", sn::mafia1)}, {}, {},
+         false, {saved("sm", sn::simplemafia1), sniped("sm", sn::simplemafia1)}, {}, {},
          [](auto&, auto& n) { EXPECT_EQ(n.nm_taktirandaz_shot, 0); }},
         {"sniper at a member the mafia doctor saves",
          [](auto&, auto& n) { n.shot_by_taktirandaz = "nato"; n.save_by_dr_lector_mafia = "nato"; }, {}, false,
@@ -155,26 +155,26 @@ TEST_F(night_outcome, precedence_table) {
          {shot("cit", sn::citizen1), sniped("cit", sn::citizen1), died("snp"), died("cit")}, {}, {}, none},
         {"two die: seat order, not roster order",
          [](auto&, auto& n) { n.shot_mafia = "cit"; n.shot_by_taktirandaz = "sm"; }, {"sm", "cit"}, false,
-         {shot("cit", sn::citizen1), sniped("sm", sn::mafia1), died("sm"), died("cit")}, {}, {}, none},
+         {shot("cit", sn::citizen1), sniped("sm", sn::simplemafia1), died("sm"), died("cit")}, {}, {}, none},
 
         // the guess and the negotiation
         {"a right guess puts out even a saved player",
-         [](auto&, auto& n) { n.nato_mafia = "det"; n.rol_for_nato_mafia = sn::detective; n.save_by_doctor = "det"; },
-         {"det"}, false, {guess("det", sn::detective, sn::detective), saved("det", sn::detective), died("det")},
-         {alert_guess}, {5}, none},
+         [](auto&, auto& n) { n.nato_mafia = "det"; n.rol_for_nato_mafia = sn::kargah; n.save_by_doctor = "det"; },
+         {"det"}, false, {guess("det", sn::kargah, sn::kargah), saved("det", sn::kargah), died("det")},
+         {alert_guess}, {snd::guessed_role}, none},
         {"a wrong guess changes nothing",
          [](auto&, auto& n) { n.nato_mafia = "det"; n.rol_for_nato_mafia = sn::doctor; }, {}, false,
-         {guess("det", sn::detective, sn::doctor)}, {alert_guess}, {5}, none},
+         {guess("det", sn::kargah, sn::doctor)}, {alert_guess}, {snd::guessed_role}, none},
         {"a shot at a living player cancels the guess",
-         [](auto&, auto& n) { n.shot_mafia = "cit"; n.nato_mafia = "det"; n.rol_for_nato_mafia = sn::detective; },
+         [](auto&, auto& n) { n.shot_mafia = "cit"; n.nato_mafia = "det"; n.rol_for_nato_mafia = sn::kargah; },
          {"cit"}, false, {shot("cit", sn::citizen1), died("cit")}, {}, {},
          [](auto&, auto& n) { EXPECT_EQ(n.nato_mafia, ""); }},
         {"negotiation wins a plain citizen over", [](auto&, auto& n) { n.mozakere_mafia = "cit"; }, {}, false,
-         {tried, chose("cit"), won_over}, {alert_negotiation}, {4},
+         {tried, chose("cit"), won_over}, {alert_negotiation}, {snd::negotiated},
          [](auto& f, auto& n) {
              const base_rol& s = *f.g.seat_of("cit");
-             EXPECT_EQ(s.name_baserol, "مافیا ساده1");
-             EXPECT_EQ(s.all_rols[0].Displayname, "مافیا ساده1");
+             EXPECT_EQ(s.name_baserol, sn::simplemafia1);
+             EXPECT_EQ(s.all_rols[0].Displayname, sn::simplemafia1);
              EXPECT_EQ(s.all_rols[0].nameRol, "simplemafia1");
              EXPECT_TRUE(s.all_rols[0].is_mafia_rol);
              EXPECT_EQ(s.all_rols[0].pic, "role_simplemafia3");
@@ -182,13 +182,13 @@ TEST_F(night_outcome, precedence_table) {
              EXPECT_TRUE(n.must_alert_citizen_converted);
          }},
         {"negotiation with a spent shield", [&](auto& f, auto& n) { spent_shield(f); n.mozakere_mafia = "zer"; }, {},
-         false, {tried, chose("zer"), won_over}, {alert_negotiation}, {4},
+         false, {tried, chose("zer"), won_over}, {alert_negotiation}, {snd::negotiated},
          [](auto& f, auto&) {
              EXPECT_EQ(f.g.seat_of("zer")->name_baserol, "مافیا ساده4");
              EXPECT_EQ(f.first_role("zer").nameRol, "simplemafia4");
          }},
         {"negotiation with the doctor fails", [](auto&, auto& n) { n.mozakere_mafia = "doc"; }, {}, false,
-         {tried, chose("doc")}, {alert_negotiation}, {4},
+         {tried, chose("doc")}, {alert_negotiation}, {snd::negotiated},
          [](auto& f, auto& n) {
              EXPECT_EQ(f.g.seat_of("doc")->name_baserol, sn::doctor);
              EXPECT_FALSE(f.first_role("doc").is_mafia_rol);
@@ -203,23 +203,23 @@ TEST_F(night_outcome, precedence_table) {
          }},
         {"a guess cancels the negotiation",
          [](auto&, auto& n) { n.nato_mafia = "det"; n.rol_for_nato_mafia = sn::doctor; n.mozakere_mafia = "cit"; }, {},
-         false, {guess("det", sn::detective, sn::doctor)}, {alert_guess}, {5},
+         false, {guess("det", sn::kargah, sn::doctor)}, {alert_guess}, {snd::guessed_role},
          [](auto& f, auto&) { EXPECT_FALSE(f.first_role("cit").is_mafia_rol); }},
         {"a shot at a player already out cancels nothing",
          [](auto& f, auto& n) { f.put_out("cit"); n.shot_mafia = "cit"; n.mozakere_mafia = "cit2"; }, {}, false,
-         {tried, chose("cit2"), won_over, shot("cit", sn::citizen1)}, {alert_negotiation}, {4}, none},
+         {tried, chose("cit2"), won_over, shot("cit", sn::citizen1)}, {alert_negotiation}, {snd::negotiated}, none},
         {"a guess at a player already out does nothing",
-         [](auto& f, auto& n) { f.put_out("det"); n.nato_mafia = "det"; n.rol_for_nato_mafia = sn::detective; n.mozakere_mafia = "cit"; },
-         {}, false, {tried, chose("cit"), won_over, guess("det", sn::detective, sn::detective)}, {alert_negotiation},
-         {4}, none},
+         [](auto& f, auto& n) { f.put_out("det"); n.nato_mafia = "det"; n.rol_for_nato_mafia = sn::kargah; n.mozakere_mafia = "cit"; },
+         {}, false, {tried, chose("cit"), won_over, guess("det", sn::kargah, sn::kargah)}, {alert_negotiation},
+         {snd::negotiated}, none},
         {"the mafia's acts ended: no guess, no negotiation",
-         [](auto& f, auto& n) { f.g.mafia_act_end = true; n.nato_mafia = "det"; n.rol_for_nato_mafia = sn::detective; n.mozakere_mafia = "cit"; },
-         {}, false, {guess("det", sn::detective, sn::detective)}, {}, {},
+         [](auto& f, auto& n) { f.g.mafia_act_end = true; n.nato_mafia = "det"; n.rol_for_nato_mafia = sn::kargah; n.mozakere_mafia = "cit"; },
+         {}, false, {guess("det", sn::kargah, sn::kargah)}, {}, {},
          [](auto& f, auto&) { EXPECT_FALSE(f.first_role("cit").is_mafia_rol); }},
 
         // lines without an effect here, and the memories
         {"hostage and guard", [](auto&, auto& n) { n.arest_mafia = "doc"; n.protected_by_negahban = "det"; }, {}, false,
-         {hostage("doc", sn::doctor), guarded("det", sn::detective)}, {}, {},
+         {hostage("doc", sn::doctor), guarded("det", sn::kargah)}, {}, {},
          [](auto&, auto& n) {
              EXPECT_EQ(n.last_arest, "doc");
              EXPECT_EQ(n.last_protected_by_negahban, "det");
@@ -229,7 +229,7 @@ TEST_F(night_outcome, precedence_table) {
         {"the joker, and nobody asked", [](auto&, auto& n) { n.joker_mafia = "cit"; }, {}, false,
          {jokered("cit", sn::citizen1, not_mafia)}, {}, {}, [](auto&, auto& n) { EXPECT_EQ(n.last_jokered, "cit"); }},
         {"an inquiry about a mafia member", [](auto&, auto& n) { n.research_by_kargah = "sm"; }, {}, false,
-         {inquiry("sm", sn::mafia1, is_mafia)}, {}, {}, none},
+         {inquiry("sm", sn::simplemafia1, is_mafia)}, {}, {}, none},
         {"an inquiry about a jokered citizen", [](auto&, auto& n) { n.joker_mafia = "cit"; n.research_by_kargah = "cit"; },
          {}, false, {jokered("cit", sn::citizen1, is_mafia), inquiry("cit", sn::citizen1, is_mafia)}, {}, {}, none},
         {"an inquiry about the protected godfather",
@@ -269,16 +269,16 @@ TEST_F(night_outcome, precedence_table) {
              n.shot_mafia = "com";
              n.shot_by_takavar = "jok";
              n.nato_mafia = "det";  // cancelled by the shot
-             n.rol_for_nato_mafia = sn::detective;
+             n.rol_for_nato_mafia = sn::kargah;
              n.joker_mafia = "cit";
              n.save_by_doctor = "doc";
              n.research_by_kargah = "nato";
              n.shot_by_taktirandaz = "sm";
          },
          {"jok", "sm"}, true,
-         {hostage("cit2", sn::citizen2), guarded("det", sn::detective), shot("com", sn::commando),
+         {hostage("cit2", sn::citizen2), guarded("det", sn::kargah), shot("com", sn::takavar),
           jokered("cit", sn::citizen1, is_mafia), saved("doc", sn::doctor), inquiry("nato", sn::nato, is_mafia),
-          sniped("sm", sn::mafia1), fired("jok", sn::joker), died("jok"), died("sm")},
+          sniped("sm", sn::simplemafia1), fired("jok", sn::joker), died("jok"), died("sm")},
          {}, {}, none},
     };
 
