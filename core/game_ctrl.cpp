@@ -11,6 +11,8 @@ game_ctrl::game_ctrl(platform& p)
     all_bg_pic.reserve(bg_pic::count);
     for (int i = 0; i < bg_pic::count; ++i) all_bg_pic.push_back("bg_" + std::to_string(i));
     bg_img.pic = all_bg_pic[bg_pic::setup];
+    for (const auto& c : base_last_card) list_img_last_card.push_back(c.pic);
+    pic_last_card_dif = ravi::pic_last_card_dif;
 }
 
 // ---- lookups: they never fail, an unmatched name gives "" or true ----

@@ -135,6 +135,37 @@ struct row_end_line {
     bool call(std::string_view) { return false; }
 };
 
+// A target row of the night's list; the last-move card's target list uses it too.
+struct btn_select_pl_night {
+    game_ctrl* my_ctrler = nullptr;
+    label txt_name_rol;
+    std::string namepl;
+    void choose_pl_lastcard() const;
+    nlohmann::json to_json() const { return {{"txt_name_rol", txt_name_rol.text}, {"namepl", namepl}}; }
+    const std::string& caption() const { return txt_name_rol.text; }
+};
+
+// ---- rows of the last-move cards and the day guns (cards/, guns/) ----
+
+// A row of the card's target list: the night's target row, whose tap applies the card.
+struct lastcard_target_row : btn_select_pl_night {
+    std::vector<std::string_view> ops() const { return {""}; }
+    bool call(std::string_view op);
+};
+
+// A row of the gun panel: a possible shooter while use_gun is false, a possible target after.
+struct btn_gun_controller {
+    game_ctrl* my_ctrler = nullptr;
+    std::string name;
+    label txt_name_pl;
+    bool use_gun = false;
+    void choose() const;
+    nlohmann::json to_json() const { return {{"name", name}, {"txt_name_pl", txt_name_pl.text}, {"use_gun", use_gun}}; }
+    const std::string& caption() const { return txt_name_pl.text; }
+    std::vector<std::string_view> ops() const { return {""}; }
+    bool call(std::string_view op);
+};
+
 class game_ctrl {
 public:
     explicit game_ctrl(platform& p);
@@ -370,10 +401,24 @@ public:
     container<row_end_line> content_all_act;
     button btn_show_status_city{false, true};
 
-    // ---- last-move cards (cards/) ----
+    // ---- last-move cards (cards/last_card.cpp) ----
     void start_choose_last_card();
+    void show_random_last_card();
+    void start_use_last_card();
+    void set_pl_item_for_last_card();
+    void choose_pl_lastcard(const std::string& plname);
     void after_choose_last_card();
+    // The card pictures, parallel to base_last_card, and the picture of a card's back.
+    std::vector<std::string> list_img_last_card;
+    std::string pic_last_card_dif;
     panel panel_lastcard;
+    label txt_hint_last_card;
+    panel base_obj_last_card;
+    image img_last_card;
+    label txt_name_last_card;
+    button btn_choose_rndm_lastcard{false, true};
+    panel base_scrol_last_card;
+    container<lastcard_target_row> content_scroll_last_card;
 
     // ---- night (night/, resolution/) ----
     void start_night_act();
@@ -398,9 +443,21 @@ public:
     std::string chk_player_mafia_estelam();
     label txt_remain_estelam;
 
-    // ---- guns (guns/) ----
+    // ---- day guns (guns/day_guns.cpp) ----
+    void open_panel_gun();
+    void close_panel_gun();
+    void choose_pl_use_gun(const std::string& namepl);
+    void show_prompt_gun(const std::string& name);
+    void exit_prompt_gun();
+    void start_shooting();
+    void shoot_gun_war(const std::string& namepl);
+    void shoot_gun_fake();
+    void alert_after_gun(const std::string& plname, bool ismafia);
     panel panel_gun;
+    label txt_hint_gun;
+    container<btn_gun_controller> content_gun;
     panel panel_alert_gun;
+    label txt_prompt_gun;
 };
 
 }  // namespace ravi

@@ -75,7 +75,7 @@ bindings::bindings(game_ctrl& g) : g_(g) {
     add("btn_talk", &g.btn_talk, K::button, talk, [&g] { g.start_talk(); });
     add("btn_chalesh", &g.btn_chalesh, K::button, talk, [&g] { g.start_chalesh(); });
     add("btn_next_talk", &g.btn_next_talk, K::button, talk, [&g] { g.next_talk(); });
-    add("btn_start_gun", &g.btn_start_gun, K::button, talk);
+    add("btn_start_gun", &g.btn_start_gun, K::button, talk, [&g] { g.open_panel_gun(); });
 
     const int reveal = add("panel_show_rol", &g.panel_show_rol, K::panel, mp[main_panel::game], {}, {}, true);
     add("txt_hint_rol", &g.txt_hint_rol, K::label, reveal);
@@ -104,9 +104,26 @@ bindings::bindings(game_ctrl& g) : g_(g) {
     add("btn_vote_yes", plain(), K::button, prompt, [&g] { g.vote_for_exit(); });
     add("btn_vote_no", plain(), K::button, prompt, [&g] { g.exit_prompt_vote_exit(); });
 
-    add("panel_gun", &g.panel_gun, K::panel, mp[main_panel::game], {}, {}, true);
-    add("panel_alert_gun", &g.panel_alert_gun, K::panel, mp[main_panel::game], {}, {}, true);
-    add("panel_lastcard", &g.panel_lastcard, K::panel, mp[main_panel::game], {}, {}, true);
+    // The day guns: the shooters, then the targets, and the confirmation over them.
+    const int gun = add("panel_gun", &g.panel_gun, K::panel, mp[main_panel::game], {}, {}, true);
+    add("txt_hint_gun", &g.txt_hint_gun, K::label, gun);
+    add("content_gun", &g.content_gun, K::container, gun);
+    add("btn_close_gun", plain(), K::button, gun, [&g] { g.close_panel_gun(); });
+    const int gun_prompt = add("panel_alert_gun", &g.panel_alert_gun, K::panel, mp[main_panel::game], {}, {}, true);
+    add("txt_prompt_gun", &g.txt_prompt_gun, K::label, gun_prompt);
+    add("btn_gun_yes", plain(), K::button, gun_prompt, [&g] { g.start_shooting(); });
+    add("btn_gun_no", plain(), K::button, gun_prompt, [&g] { g.exit_prompt_gun(); });
+
+    // The last-move card: the card (back, then drawn) and the draw control, or the target list.
+    const int lastcard = add("panel_lastcard", &g.panel_lastcard, K::panel, mp[main_panel::game], {}, {}, true);
+    add("txt_hint_last_card", &g.txt_hint_last_card, K::label, lastcard);
+    const int card_face = add("base_obj_last_card", &g.base_obj_last_card, K::panel, lastcard);
+    add("img_last_card", &g.img_last_card, K::image, card_face);
+    add("txt_name_last_card", &g.txt_name_last_card, K::label, card_face);
+    add("btn_choose_rndm_lastcard", &g.btn_choose_rndm_lastcard, K::button, lastcard,
+        [&g] { g.show_random_last_card(); });
+    const int card_targets = add("base_scrol_last_card", &g.base_scrol_last_card, K::panel, lastcard);
+    add("content_scroll_last_card", &g.content_scroll_last_card, K::container, card_targets);
 
     const int end = add("panel_game_end", &g.panel_game_end, K::panel, mp[main_panel::game], {}, {}, true);
     add("txt_result_game", &g.txt_result_game, K::label, end);

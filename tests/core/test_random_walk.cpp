@@ -21,7 +21,8 @@ std::string consistency_fault(const game_ctrl& g) {
             if (!used.insert(r.nameRol).second) return "a role sits in two seats";
         }
     }
-    if (g.all_act_night_ctrl.game_started) {
+    // Once a game is over the roster may change again under its seats.
+    if (g.chk_game_run()) {
         std::set<std::string> dealt;
         for (const auto& s : g.all_rols_game) {
             if (s.name_player.empty()) continue;

@@ -44,6 +44,8 @@ const std::vector<std::pair<std::string, state_fn>>& state_fields() {
         RAVI_STATE(secend_for_chalesh), RAVI_STATE(taktirandaz_first_night_shoot), RAVI_STATE(all_act_night_ctrl),
         // dealing and reveal
         RAVI_RUNNING(reveal_task),
+        // last-move cards
+        RAVI_STATE(list_img_last_card), RAVI_STATE(pic_last_card_dif),
     };
 #undef RAVI_STATE
 #undef RAVI_RUNNING

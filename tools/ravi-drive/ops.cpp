@@ -343,7 +343,22 @@ op_table::op_table() {
 
     // ---- last-move cards ----
     member("start_choose_last_card", &G::start_choose_last_card);
+    member("show_random_last_card", &G::show_random_last_card);
+    member("start_use_last_card", &G::start_use_last_card);
+    member("set_pl_item_for_last_card", &G::set_pl_item_for_last_card);
+    member("choose_pl_lastcard", &G::choose_pl_lastcard);
     member("after_choose_last_card", &G::after_choose_last_card);
+
+    // ---- day guns ----
+    member("open_panel_gun", &G::open_panel_gun);
+    member("close_panel_gun", &G::close_panel_gun);
+    member("choose_pl_use_gun", &G::choose_pl_use_gun);
+    member("show_prompt_gun", &G::show_prompt_gun);
+    member("exit_prompt_gun", &G::exit_prompt_gun);
+    member("start_shooting", &G::start_shooting);
+    member("shoot_gun_war", &G::shoot_gun_war);
+    member("shoot_gun_fake", &G::shoot_gun_fake);
+    member("alert_after_gun", &G::alert_after_gun);
 
     // ---- night ----
     member("start_night_act", &G::start_night_act);
