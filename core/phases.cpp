@@ -277,6 +277,10 @@ void game_ctrl::clear_older_game_to_new_game() {
     panel_pl_act_night.shown = false;
     panel_prompt_vote.shown = false;
     panel_talk.shown = false;
+    // A card screen or a gun panel of the dropped game must not stay open over the next one.
+    panel_lastcard.shown = false;
+    panel_gun.shown = false;
+    panel_alert_gun.shown = false;
     index_pl_talk = 0;
     nm_pl_talk = 0;
     mx_pl_talk = 0;

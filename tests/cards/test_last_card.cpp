@@ -222,6 +222,14 @@ TEST_F(last_card, every_new_game_starts_with_the_whole_deck) {
     EXPECT_EQ(g.all_act_night_ctrl.choosed_last_card, "");
 }
 
+TEST_F(last_card, dropping_the_game_closes_its_card_screen) {
+    vote_out("c");
+    draw(silence);
+    g.clear_older_game_to_new_game();
+    EXPECT_FALSE(g.panel_lastcard.shown);
+    EXPECT_FALSE(ui.reachable(ui.index_of("btn_choose_rndm_lastcard")));
+}
+
 TEST_F(last_card, silence_leaves_the_target_out_of_the_next_talk_round) {
     vote_out("c");
     draw(silence);

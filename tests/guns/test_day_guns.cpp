@@ -158,6 +158,16 @@ TEST_F(day_guns, cancel_goes_back_to_the_targets_and_close_starts_again_from_the
     EXPECT_EQ(g.txt_hint_gun.text, "بازیکنی که میخواهد از تفنگش استفاده کند را انتخاب کنید");
 }
 
+TEST_F(day_guns, dropping_the_game_closes_its_gun_panels) {
+    talk_day("c", "");
+    ASSERT_EQ(ui.click("btn_start_gun"), "");
+    ASSERT_EQ(ui.tap_text("content_gun", "c"), "");
+    ASSERT_EQ(ui.tap_text("content_gun", "e"), "");
+    g.clear_older_game_to_new_game();
+    EXPECT_FALSE(g.panel_gun.shown);
+    EXPECT_FALSE(g.panel_alert_gun.shown);
+}
+
 TEST_F(day_guns, war_gun_takes_the_target_out_and_says_his_side) {
     struct row {
         const char* target;
