@@ -43,7 +43,7 @@ struct night_fixture : day_fixture {
 
     std::vector<std::string> dead_rows() const {
         std::vector<std::string> out;
-        for (const auto& r : g.content_act_night.rows) out.push_back(r.txt_btn.text);
+        for (size_t i = 0; i < g.content_act_night.size(); ++i) out.push_back(g.content_act_night.row_caption(i));
         return out;
     }
     std::vector<std::string> out_of_game() const {
