@@ -1,6 +1,10 @@
 #include "ui/bindings.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/invariants.h"
 
 namespace ravi {
 
@@ -210,6 +214,16 @@ std::string bindings::reach_error(int i) const {
     return {};
 }
 
+void bindings::check_invariants() const {
+#ifdef RAVI_CHECK_INVARIANTS
+    // Debug builds stop at the first action that leaves the game inconsistent.
+    const auto broken = broken_invariants(g_);
+    if (broken.empty()) return;
+    for (const auto& b : broken) std::fprintf(stderr, "invariant broken: %s\n", b.c_str());
+    std::abort();
+#endif
+}
+
 bool bindings::reachable(int i) const { return reach_error(i).empty(); }
 
 std::string bindings::click(std::string_view name) {
@@ -221,6 +235,7 @@ std::string bindings::click(std::string_view name) {
     if (!e.action) return "button does nothing yet: " + e.name;
     auto act = e.action;
     act();
+    check_invariants();
     return {};
 }
 
@@ -232,6 +247,7 @@ std::string bindings::press(std::string_view name) {
     if (auto err = reach_error(i); !err.empty()) return err;
     auto act = e.action;
     act();
+    check_invariants();
     return {};
 }
 
@@ -244,11 +260,13 @@ std::string bindings::release(std::string_view name) {
     if (!visible(i) && e.release) {
         auto rel = e.release;
         rel();
+        check_invariants();
         return {};
     }
     if (auto err = reach_error(i); !err.empty()) return err;
     auto rel = e.release;
     rel();
+    check_invariants();
     return {};
 }
 
@@ -263,6 +281,7 @@ std::string bindings::set_text(std::string_view name, const std::string& text) {
     if (e.action) {
         auto act = e.action;
         act();
+        check_invariants();
     }
     return {};
 }
@@ -279,6 +298,7 @@ std::string bindings::set_on(std::string_view name, bool on) {
     if (changed && e.action) {  // a toggle's handler runs on a change only
         auto act = e.action;
         act();
+        check_invariants();
     }
     return {};
 }
@@ -295,6 +315,7 @@ std::string bindings::tap(std::string_view container_name, size_t row, std::stri
     if (std::find(ops.begin(), ops.end(), op) == ops.end())
         return "row of " + e.name + " has no operation '" + std::string(op) + "'";
     if (!(*c)->invoke(row, op)) return "row of " + e.name + " has no operation '" + std::string(op) + "'";
+    check_invariants();
     return {};
 }
 
@@ -314,6 +335,7 @@ std::string bindings::tap_text(std::string_view container_name, const std::strin
 std::string bindings::close_alert(size_t position) {
     if (position >= g_.alerts.size()) return "no alert at " + std::to_string(position);
     g_.alerts.invoke(position, "close_alert");
+    check_invariants();
     return {};
 }
 

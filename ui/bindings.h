@@ -67,6 +67,7 @@ private:
     int add(std::string name, control_ref ref, control_kind kind, int parent, std::function<void()> action = {},
             std::function<void()> release = {}, bool blocks = false);
     std::string reach_error(int i) const;
+    void check_invariants() const;  // after every action, in Debug builds
     // Buttons that carry no state of the controller live here.
     button* plain() { return &plain_.emplace_back(); }
     std::deque<button> plain_;

@@ -3,37 +3,17 @@
 #include <random>
 #include <set>
 
+#include "core/invariants.h"
 #include "fixture.h"
 
 namespace ravi::test {
 namespace {
 
+// The game's invariants, and that nothing piles up on the scheduler.
 std::string consistency_fault(const game_ctrl& g) {
-    if (g.players.size() != g.players_pass.size()) return "roster and codes differ in length";
-    std::set<std::string> names(g.players.begin(), g.players.end());
-    if (names.size() != g.players.size() || names.count("")) return "roster names not unique and non-empty";
-    std::set<std::string> used;
-    for (const auto& s : g.selected_rols_game) {
-        if (s.all_rols.empty()) return "committed seat without a role";
-        if (s.name_baserol != s.all_rols[0].Displayname) return "seat not named after its first role";
-        for (const auto& r : s.all_rols) {
-            if (r.is_mafia_rol != s.all_rols[0].is_mafia_rol) return "seat mixes sides";
-            if (!used.insert(r.nameRol).second) return "a role sits in two seats";
-        }
-    }
-    // Once a game is over the roster may change again under its seats.
-    if (g.chk_game_run()) {
-        std::set<std::string> dealt;
-        for (const auto& s : g.all_rols_game) {
-            if (s.name_player.empty()) continue;
-            if (!names.count(s.name_player)) return "a seat holds a player not in the roster";
-            if (!dealt.insert(s.name_player).second) return "a player holds two seats";
-        }
-    }
-    for (double f : {g.fill_startnew_game.fill, g.fill_no_vote.fill})
-        if (f < 0 || f > 1) return "fill outside 0..1";
+    const auto broken = broken_invariants(g);
+    if (!broken.empty()) return broken.front();
     if (g.sched.pending() > 8) return "tasks pile up on the scheduler";
-    if (g.nm_night < 0 || g.nm_night >= phase::count) return "phase outside 0..7";
     return {};
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/invariants.h"
 #include "tools/ravi-drive/ops.h"
 #include "tools/ravi-drive/records_json.h"
 #include "tools/ravi-drive/session.h"
@@ -91,6 +92,10 @@ ojson dump_item(session& s, const std::string& item) {
         });
     if (item == "store") return ojson(hp.store.dump());
     if (item == "now_ms") return hp.clock.now;
+    if (item == "invariants") {
+        need_game(s, item);
+        return ojson(broken_invariants(s.game()));
+    }
 
     if (const auto colon = item.find(':'); colon != std::string::npos) {
         const auto name = item.substr(0, colon);
@@ -327,6 +332,14 @@ int driver::run_line(const std::string& raw, int n, std::ostream& out) {
         s_->rnd.failure.clear();
         cmd->run(*s_, j, out);
         if (!s_->rnd.failure.empty()) fail(s_->rnd.failure);
+#ifdef RAVI_CHECK_INVARIANTS
+        // Debug builds: no command may leave the game inconsistent.
+        if (s_->g) {
+            std::string broken;
+            for (const auto& b : broken_invariants(*s_->g)) broken += (broken.empty() ? "" : "; ") + b;
+            if (!broken.empty()) fail("invariant broken: " + broken);
+        }
+#endif
         return 0;
     } catch (const failure& f) {
         out << text_of(ojson{{"error", f.what}, {"line", n}}) << '\n';
@@ -371,7 +384,8 @@ std::string driver::usage() {
          "\n"
          "Dump items: a control name; a state field; all_act_night_ctrl.FIELD; a question NAME:[ARGS]\n"
          "(operations marked ? below); the recorders alerts, sounds, bg, shown_panel, draws, log, http,\n"
-         "store, now_ms, touchable (sounds, draws, log and http give what happened since their last dump).\n"
+         "store, now_ms, touchable, invariants (sounds, draws, log and http give what happened since their\n"
+         "last dump).\n"
          "\n"
          "Exit status: 0 every command ran; 1 a command could not run ({\"error\": .., \"line\": N} printed);\n"
          "2 a malformed line.\n"
