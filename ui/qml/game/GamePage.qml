@@ -43,7 +43,7 @@ Item {
         source: "RevealPanel.qml"
         onLoaded: item.topGap = Qt.binding(() => root.bandHeight)
     }
-    // The night's panels, the guns and the last-move card come later.
+    // The night's panels come later.
     Lazy {
         when: root.shown("panel_act_night")
         Overlay { ctl: "panel_act_night"; topGap: root.bandHeight; Accessible.name: "اقدامات شب" }
@@ -58,14 +58,20 @@ Item {
         when: root.shown("panel_pl_act_night")
         Overlay { ctl: "panel_pl_act_night"; topGap: root.bandHeight; Accessible.name: "انتخاب هدف" }
     }
-    Lazy { when: root.shown("panel_gun"); Overlay { ctl: "panel_gun"; topGap: root.bandHeight; Accessible.name: "تفنگ" } }
+    Lazy {
+        when: root.shown("panel_gun")
+        source: "../guns/GunPanel.qml"
+        onLoaded: item.topGap = Qt.binding(() => root.bandHeight)
+    }
     Lazy {
         when: root.shown("panel_alert_gun")
-        Overlay { ctl: "panel_alert_gun"; topGap: root.bandHeight; Accessible.name: "پیام تفنگ" }
+        source: "../guns/GunPrompt.qml"
+        onLoaded: item.topGap = Qt.binding(() => root.bandHeight)
     }
     Lazy {
         when: root.shown("panel_lastcard")
-        Overlay { ctl: "panel_lastcard"; topGap: root.bandHeight; Accessible.name: "کارت حرکت آخر" }
+        source: "../cards/LastCardPanel.qml"
+        onLoaded: item.topGap = Qt.binding(() => root.bandHeight)
     }
     Lazy {
         when: root.shown("panel_game_end")
