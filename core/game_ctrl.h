@@ -2,7 +2,23 @@
 // The game controller: one long-lived object that owns every panel and
 // control of the game, the roster, the catalogue, the seats and the record of
 // the running game. Member functions are defined in the folder of the
-// subsystem they belong to (setup/, day/, night/, ...).
+// subsystem they belong to; each section below names its file:
+//   core/     records and lookups (game_ctrl.cpp), the phases and a game's
+//             start and reset (phases.cpp), screens, alerts and sounds
+//             (shell.cpp), the fixed numbers (ids.h), the catalogue and the
+//             names the rules compare (catalogue.h), the per-game record
+//             (records.h), the invariants (invariants.cpp)
+//   setup/    roster, player codes, role grid, dealing and reveal
+//   day/      talk and challenge, exit vote, game end and city status
+//   night/    the night round, the action menu, the action rules
+//   resolution/  the night's log, its outcome, the dawn
+//   guns/     day gunfire          cards/  last-move cards
+//
+// The game's loop: start_new_game (or the end of dealing by hand) enters
+// phase 0; night_hint dispatches each phase to the code that runs it; that
+// code calls finish_phase when its work is done, and next_phase names what
+// follows (core/phases.cpp). A step that can change who is alive runs
+// game_end first; a side that has won stops the loop there.
 
 #include <array>
 #include <cstdint>
@@ -196,43 +212,49 @@ public:
     void open_panel_shop();
     void close_panel_shop();
 
-    // The main panels by index; one is shown at a time.
+    // The main panels by main_panel::id; one is shown at a time (show_panel).
     std::array<panel, main_panel::count> list_panel{};
-    std::vector<std::string> all_bg_pic;
-    image bg_img;
+    std::vector<std::string> all_bg_pic;  // background picture ids by bg_pic::id
+    image bg_img;                         // the full-screen background: one of all_bg_pic
     panel panel_help;
     panel panel_shop;
     button btn_open_game{false, true};
-    container<alert_game_controller> alerts;
-    uint64_t next_alert_id = 1;
+    container<alert_game_controller> alerts;  // the open alerts, oldest first
+    uint64_t next_alert_id = 1;               // each alert's own id, so closing one never closes another
 
     // ---- records and lookups (core/game_ctrl.cpp) ----
-    std::vector<rol> all_base_rols;
-    std::vector<rol> all_rols_tmp;
-    std::vector<std::string> players;
-    std::vector<std::string> players_pass;
-    std::vector<last_card_str> base_last_card;
-    base_rol tmp_role;
+    std::vector<rol> all_base_rols;          // the role catalogue (core/catalogue.cpp); never changed
+    std::vector<rol> all_rols_tmp;           // roles still offered in the role grid (setup/roles.cpp)
+    std::vector<std::string> players;        // the roster, in table order; names non-empty and unique (setup/roster.cpp)
+    std::vector<std::string> players_pass;   // each player's three-digit code, index for index with players (setup/codes.cpp)
+    std::vector<last_card_str> base_last_card;  // the card deck (core/catalogue.cpp); its used marks cleared at start
+    base_rol tmp_role;                       // the seat being composed in the role grid (setup/roles.cpp)
+    // Role grid: committed seats so far; dealing by hand: roster position of
+    // the player being dealt (setup/roles.cpp, setup/reveal.cpp).
     int32_t index_role = 0;
-    std::vector<base_rol> selected_rols_game;
+    std::vector<base_rol> selected_rols_game;  // the committed seats, in order (setup/roles.cpp)
+    // The running game's seats: a deep copy of selected_rols_game made at the
+    // start, dealt into, then changed by the rules (health, names, sides).
     std::vector<base_rol> all_rols_game;
-    int32_t real_nm_night = 0;
-    int32_t nm_night = 0;
+    int32_t real_nm_night = 0;               // nights completed: 0 at start, +1 at each dawn (resolution/dawn.cpp)
+    int32_t nm_night = 0;                    // the phase, a phase::id; changed only by go_to_phase
+    // The turn list of the current round (reveal, talk, night): the living
+    // players in roster order (build_turn_list), gone round from a random start.
     std::vector<std::string> players_talk;
-    int32_t index_pl_talk = 0;
-    int32_t nm_pl_talk = 0;
-    int32_t mx_pl_talk = 0;
-    bool mafia_act_end = false;
-    std::string tmp_pl_vote;
-    std::string tmp_pl_rol;
-    std::vector<std::string> all_action_game;
-    task_id court_talk = 0;
-    task_id court_chalesh = 0;
-    bool automatic_rol = true;
-    int32_t secend_for_talk = 65;
-    int32_t secend_for_chalesh = 45;
-    bool taktirandaz_first_night_shoot = false;
-    night_controller all_act_night_ctrl;
+    int32_t index_pl_talk = 0;               // position in players_talk of the player whose turn it is
+    int32_t nm_pl_talk = 0;                  // turns taken in the round; the round is over at mx_pl_talk
+    int32_t mx_pl_talk = 0;                  // turns in the round: the list's size when it began
+    bool mafia_act_end = false;              // set: the night's outcome skips the guess and the negotiation; nothing sets it
+    std::string tmp_pl_vote;                 // the player proposed in the exit vote, then the one who leaves (day/vote.cpp)
+    std::string tmp_pl_rol;                  // the seat name of the player voted out (day/vote.cpp)
+    std::vector<std::string> all_action_game;  // the game's log lines in order; emptied at start, shown at the end
+    task_id court_talk = 0;                  // the talk countdown task (day/talk.cpp)
+    task_id court_chalesh = 0;               // the challenge countdown task (day/talk.cpp)
+    bool automatic_rol = true;               // deal at random (true) or by hand; from toggle_automatic_rol
+    int32_t secend_for_talk = 65;            // seconds of a talk turn; from inp_secend_for_talk at start
+    int32_t secend_for_chalesh = 45;         // seconds of a challenge; from inp_secend_for_chalesh at start
+    bool taktirandaz_first_night_shoot = false;  // the sniper may shoot on the first night; from the option at start
+    night_controller all_act_night_ctrl;     // the running game's record (core/records.h)
 
     std::string find_name_by_rol(const std::string& rol) const;
     std::string find_rol_by_name(const std::string& name) const;
@@ -345,7 +367,7 @@ public:
     task show_rol_task();
     void show_next_rol();
     void stop_reveal_task();
-    task_id reveal_task = 0;
+    task_id reveal_task = 0;  // the running reveal wait or code poll (setup/reveal.cpp)
     label txt_name_pl;
     container<btn_pl_rol> contnt_rol;
     panel panel_show_rol;
