@@ -112,6 +112,15 @@ const invariant all[] = {
     // ---- night and its resolution ----
 
     // ---- guns and cards ----
+    {"a card twice in the deck, or a drawn card still in it",
+     [](const game_ctrl& g) {
+         std::set<std::string> names;
+         for (const auto& c : g.all_act_night_ctrl.lastcard_game)
+             if (c.used || !names.insert(c.card_name_fa).second) return false;
+         return !names.count(g.all_act_night_ctrl.choosed_last_card);
+     }},
+    {"the card screen shows the card and the target list at once",
+     [](const game_ctrl& g) { return !(g.base_obj_last_card.shown && g.base_scrol_last_card.shown); }},
 };
 
 }  // namespace
