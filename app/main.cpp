@@ -9,8 +9,10 @@
 #include "core/game_ctrl.h"
 #include "platform/qt/proc_stats.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_services.h"
 #include "platform/qt/sched_host.h"
 #include "probes.h"
+#include "services/components.h"
 #include "ui/bindings.h"
 #include "ui/game_bridge.h"
 #include "ui/look.h"
@@ -47,8 +49,18 @@ int main(int argc, char** argv) {
 
     ravi::qt::qt_platform plat;
     ravi::game_ctrl game(plat.view);
+    // The sign-in gate, the shop and advertising, on the deployment settings.
+    const auto settings = ravi::qt::read_settings(ravi::qt::settings_path(),
+                                                  [&plat](const std::string& line) { plat.log.write(line); });
+    plat.http.set_timeout_ms(settings.http_timeout_ms());
+    if (const auto ca = settings.get("ca_file"); ca && !plat.http.trust_ca_file(QString::fromStdString(*ca)))
+        plat.log.write("settings: ca_file holds no certificate; ignored");
+    ravi::qt::desktop_services desktop;
+    ravi::services::components services(plat.view, game.sched, desktop.view, settings);
     ravi::bindings table(game);
+    table.add_services(services);
     ravi::game_bridge bridge(table);
+    desktop.set_after_event([&bridge] { bridge.refresh(); });
     ravi::qt::sched_host host(game.sched, plat.clock, [&bridge] { bridge.refresh(); });
     plat.http.after_answer = [&bridge] { bridge.refresh(); };
 
@@ -72,6 +84,7 @@ int main(int argc, char** argv) {
 
     // The screen is loaded: the controller starts now, so the first frame shows home.
     game.start_up();
+    services.start();
     if (plat.store.set_aside())
         game.show_alert("اطلاعات ذخیره شده ی برنامه خراب بود و کنار گذاشته شد؛ بازیکنان و نقش ها را دوباره ذخیره کنید");
     bridge.refresh();

@@ -7,6 +7,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ravi {
 
@@ -80,19 +82,50 @@ struct http_response {
     int status = 0;          // 0: no connection / no answer
     std::string body;
     std::string error;       // transport error text, empty on success
+    // A connection error, a protocol error or an HTTP error status.
+    bool failed() const { return !error.empty() || status < 200 || status > 299; }
 };
 
 class http_client {
 public:
     virtual ~http_client() = default;
     using headers = std::map<std::string, std::string>;
+    // Query parameters and form fields go out in this order.
+    using params = std::vector<std::pair<std::string, std::string>>;
     using callback = std::function<void(const http_response&)>;
-    // Answers arrive later on the one thread, never inside the call.
-    virtual void get(const std::string& url, const std::map<std::string, std::string>& query,
-                     const headers& hdrs, callback done) = 0;
-    virtual void post_form(const std::string& url, const std::map<std::string, std::string>& form,
-                           const headers& hdrs, callback done) = 0;
+    // Answers arrive later on the one thread, never inside the call. The
+    // client percent-encodes every name and value (encode_params).
+    virtual void get(const std::string& url, const params& query, const headers& hdrs, callback done) = 0;
+    virtual void post_form(const std::string& url, const params& form, const headers& hdrs, callback done) = 0;
 };
+
+// RFC 3986 percent-encoding: every byte but the unreserved characters.
+inline std::string percent_encode(const std::string& s) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(s.size());
+    for (unsigned char c : s) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+            c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+// name=value&name=value, each part percent-encoded: a query or a form body.
+inline std::string encode_params(const http_client::params& ps) {
+    std::string out;
+    for (const auto& [k, v] : ps) {
+        if (!out.empty()) out += '&';
+        out += percent_encode(k) + '=' + percent_encode(v);
+    }
+    return out;
+}
 
 // What the controller is handed at construction; all references outlive it.
 struct platform {

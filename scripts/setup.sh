@@ -12,6 +12,7 @@ PACKAGES=(
   qml6-module-qtqml-workerscript qml6-module-qtquick-templates qml6-module-qtmultimedia
   libqt6svg6 qt6-qpa-plugins libgl1-mesa-dri
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  libcpp-httplib-dev libssl-dev openssl
 )
 
 missing=()

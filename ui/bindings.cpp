@@ -21,7 +21,7 @@ bool shown_of(const control_ref& r) {
 }
 }  // namespace
 
-bindings::bindings(game_ctrl& g) : g_(g) {
+bindings::bindings(game_ctrl& g, services::components* sv) : g_(g) {
     using K = control_kind;
     // Registered bottom to top: what comes later lies over what came before.
     add("bg_img", &g.bg_img, K::image, -1);
@@ -177,6 +177,9 @@ bindings::bindings(game_ctrl& g) : g_(g) {
 
     // Alerts sit on top and never block.
     add("alerts", &g.alerts, K::container, -1);
+
+    // The service components lie over the game.
+    if (sv) add_services(*sv);
 }
 
 int bindings::add(std::string name, control_ref ref, control_kind kind, int parent, std::function<void()> action,

@@ -18,6 +18,8 @@
 
 namespace ravi {
 
+namespace services { struct components; }
+
 using control_ref = std::variant<panel*, label*, button*, image*, fill_bar*, toggle*, text_input*, container_base*>;
 
 enum class control_kind { panel, label, button, hold_button, image, fill_bar, toggle, text_input, container };
@@ -34,7 +36,8 @@ struct control_entry {
 
 class bindings {
 public:
-    explicit bindings(game_ctrl& g);
+    // With the service components, their controls join the table (add_services).
+    explicit bindings(game_ctrl& g, services::components* sv = nullptr);
 
     const std::vector<control_entry>& controls() const { return entries_; }
     const control_entry* find(std::string_view name) const;
@@ -62,6 +65,11 @@ public:
     int shown_panel() const;
 
     game_ctrl& game() { return g_; }
+
+    // The sign-in gate, the shop and advertising, by their prefixed names
+    // ("shop_mngr.btn_retry"); they lie over every panel of the game. Call
+    // once, before a bridge is made on the table.
+    void add_services(services::components& sv);
 
 private:
     int add(std::string name, control_ref ref, control_kind kind, int parent, std::function<void()> action = {},

@@ -31,7 +31,10 @@ void collect(QQuickItem* item, const QString& ctl, QList<QQuickItem*>& out) {
 }
 }  // namespace
 
-headless_view::headless_view() = default;
+headless_view::headless_view(services::deploy_settings s) : settings(std::move(s)) {
+    services::ads_work::forget_responses();
+    hp.http.timeout_ms = settings.http_timeout_ms();
+}
 headless_view::~headless_view() = default;
 
 bool headless_view::start(int width, int height) {
@@ -54,13 +57,13 @@ bool headless_view::start(int width, int height) {
     window_->resize(width, height);
     window_->show();
     g.start_up();
+    sv.start();
     bridge.refresh();
     return true;
 }
 
 void headless_view::advance(int64_t ms) {
-    headless::advance(g.sched, hp.clock, ms);
-    hp.http.deliver();
+    headless::advance(g.sched, hp, &svc, ms);
     bridge.refresh();
 }
 

@@ -13,6 +13,9 @@
 
 #include "core/game_ctrl.h"
 #include "platform/headless/headless.h"
+#include "platform/headless/scripted_services.h"
+#include "services/components.h"
+#include "services/settings.h"
 #include "ui/bindings.h"
 #include "ui/game_bridge.h"
 
@@ -23,15 +26,19 @@ namespace ravi {
 
 class headless_view {
 public:
-    headless_view();
+    // The services read these deployment settings.
+    explicit headless_view(services::deploy_settings settings = {});
     ~headless_view();
 
     headless::headless_platform hp;
     game_ctrl g{hp.view};
-    bindings ui{g};
+    headless::scripted_services svc;
+    const services::deploy_settings settings;
+    services::components sv{hp.view, g.sched, svc.view, settings};
+    bindings ui{g, &sv};
     game_bridge bridge{ui};
 
-    // Loads the root view, then runs the controller's start-up. False (with
+    // Loads the root view, then runs the controller's start-up and the services'. False (with
     // the reason in error()) when the view cannot be loaded.
     bool start(int width = 450, int height = 900);
     // Loads this root view instead of the module's Main.qml (a file of one's own that imports Ravi).
@@ -39,7 +46,8 @@ public:
     bool started() const { return window_ != nullptr; }
     const QString& error() const { return error_; }
 
-    // Moves the virtual clock on, running whatever falls due, then refreshes the views.
+    // Delivers the services' answers and moves the virtual clock on, running
+    // whatever falls due, then refreshes the views.
     void advance(int64_t ms);
     void resize(int width, int height);
 

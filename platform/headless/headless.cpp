@@ -1,5 +1,8 @@
 #include "platform/headless/headless.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace ravi::headless {
 
 int32_t memory_store::get_int(const std::string& key) const {
@@ -74,42 +77,53 @@ void recording_audio::set_muted(channel ch, bool m) {
     events.push_back({{"channel", name(ch)}, {"muted", m}});
 }
 
-void scripted_http::answer(callback done) {
-    http_response r;
-    if (!answers.empty()) {
-        r = answers.front();
-        answers.pop_front();
-    } else {
-        r.error = "no answer";
+uint64_t next_script_seq() {
+    static uint64_t seq = 0;
+    return ++seq;
+}
+
+void scripted_http::wait_for_answer(callback done) {
+    const int64_t now = clock ? clock->now_ms() : 0;
+    waiting_.push_back({std::move(done), now + timeout_ms});
+}
+
+void scripted_http::collect(std::vector<delivery>& out) {
+    const int64_t now = clock ? clock->now_ms() : 0;
+    std::deque<waiting> still;
+    for (auto& w : waiting_) {
+        if (!answers.empty()) {
+            auto a = std::move(answers.front());
+            answers.pop_front();
+            out.emplace_back(a.seq, [done = std::move(w.done), r = std::move(a.r)] { if (done) done(r); });
+        } else if (now >= w.deadline) {
+            http_response r;
+            r.error = "timeout";
+            // After every scripted answer of this delivery.
+            out.emplace_back(UINT64_MAX, [done = std::move(w.done), r] { if (done) done(r); });
+        } else {
+            still.push_back(std::move(w));
+        }
     }
-    pending.emplace_back(std::move(done), r);
+    waiting_ = std::move(still);
 }
 
 void scripted_http::deliver() {
-    auto ready = std::move(pending);
-    pending.clear();
-    for (auto& [cb, r] : ready)
-        if (cb) cb(r);
+    std::vector<delivery> out;
+    collect(out);
+    std::stable_sort(out.begin(), out.end(), [](const delivery& a, const delivery& b) { return a.first < b.first; });
+    for (auto& [seq, fn] : out) fn();
 }
 
-void scripted_http::get(const std::string& url, const std::map<std::string, std::string>& query,
-                        const headers& hdrs, callback done) {
+void scripted_http::get(const std::string& url, const params& query, const headers& hdrs, callback done) {
     std::string full = url;
-    char sep = url.find('?') == std::string::npos ? '?' : '&';
-    for (const auto& [k, v] : query) {
-        full += sep + k + "=" + v;
-        sep = '&';
-    }
+    if (!query.empty()) full += (url.find('?') == std::string::npos ? "?" : "&") + encode_params(query);
     requests.push_back({{"method", "GET"}, {"url", full}, {"headers", hdrs}, {"body", ""}});
-    answer(std::move(done));
+    wait_for_answer(std::move(done));
 }
 
-void scripted_http::post_form(const std::string& url, const std::map<std::string, std::string>& form,
-                              const headers& hdrs, callback done) {
-    std::string body;
-    for (const auto& [k, v] : form) body += (body.empty() ? "" : "&") + k + "=" + v;
-    requests.push_back({{"method", "POST"}, {"url", url}, {"headers", hdrs}, {"body", body}});
-    answer(std::move(done));
+void scripted_http::post_form(const std::string& url, const params& form, const headers& hdrs, callback done) {
+    requests.push_back({{"method", "POST"}, {"url", url}, {"headers", hdrs}, {"body", encode_params(form)}});
+    wait_for_answer(std::move(done));
 }
 
 }  // namespace ravi::headless

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <utility>
 #include <map>
 #include <random>
 #include <stdexcept>
@@ -77,13 +79,17 @@ class scripted_device : public device_info {
 public:
     bool is_android() const override { return android; }
     bool network_reachable() const override { return online; }
-    std::string device_id() const override { return "headless-device"; }
-    std::string model() const override { return "headless"; }
-    int memory_mb() const override { return 4096; }
+    std::string device_id() const override { return id; }
+    std::string model() const override { return model_name; }
+    int memory_mb() const override { return memory; }
     std::string package_id() const override { return "ir.ravi.app"; }
     void open_url(const std::string& url) override { opened.push_back(url); }
     bool android = false;
     bool online = true;
+    // A fixed test device unless a script names another.
+    std::string id = "headless-device";
+    std::string model_name = "headless";
+    int memory = 4096;
     std::vector<std::string> opened;
 };
 
@@ -93,27 +99,47 @@ public:
     std::vector<std::string> lines;
 };
 
-// Requests are recorded; answers come from a queue, delivered when the clock
-// is next advanced (never inside the call). An empty queue answers status 0.
+// Scripted answers of every headless service are numbered as they are queued,
+// so that one delivery hands them out in the order they were queued.
+uint64_t next_script_seq();
+using delivery = std::pair<uint64_t, std::function<void()>>;
+
+// Requests are recorded; answers come from a queue, each to the oldest
+// request still waiting for one, handed out at the next delivery (never
+// inside the call). A request with no answer waits, and fails once the
+// client's timeout has passed on the clock.
 class scripted_http : public http_client {
 public:
-    explicit scripted_http(scheduler* s = nullptr) : sched(s) {}
-    void get(const std::string& url, const std::map<std::string, std::string>& query, const headers& hdrs,
-             callback done) override;
-    void post_form(const std::string& url, const std::map<std::string, std::string>& form, const headers& hdrs,
-                   callback done) override;
-    std::deque<http_response> answers;
+    void get(const std::string& url, const params& query, const headers& hdrs, callback done) override;
+    void post_form(const std::string& url, const params& form, const headers& hdrs, callback done) override;
+    void queue_answer(http_response r) { answers.push_back({next_script_seq(), std::move(r)}); }
+    // Pairs waiting requests with queued answers, and fails those past their time.
+    void collect(std::vector<delivery>& out);
+    void deliver();  // collects and hands out at once
+
+    struct queued {
+        uint64_t seq;
+        http_response r;
+    };
+    std::deque<queued> answers;
     nlohmann::json requests = nlohmann::json::array();
-    scheduler* sched;
-    std::vector<std::pair<callback, http_response>> pending;
-    void deliver();  // hands out the pending answers
+    const clock_source* clock = nullptr;
+    int64_t timeout_ms = 15000;
 
 private:
-    void answer(callback done);
+    struct waiting {
+        callback done;
+        int64_t deadline;
+    };
+    void wait_for_answer(callback done);
+    std::deque<waiting> waiting_;
 };
 
 // Everything bundled, with the platform view the controller takes.
 struct headless_platform {
+    headless_platform() { http.clock = &clock; }
+    headless_platform(const headless_platform&) = delete;
+    headless_platform& operator=(const headless_platform&) = delete;
     memory_store store;
     recording_audio sound;
     virtual_clock clock;

@@ -4,7 +4,6 @@
 #include <QDesktopServices>
 #include <QNetworkInformation>
 #include <QSysInfo>
-#include <QTimer>
 #include <QUrl>
 
 #if defined(Q_OS_UNIX)
@@ -66,25 +65,6 @@ std::string qt_device::package_id() const {
 
 void qt_device::open_url(const std::string& url) {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
-}
-
-void qt_http::answer_later(callback done) {
-    QTimer::singleShot(0, &context_, [this, done = std::move(done)] {
-        http_response r;
-        r.status = 0;
-        r.error = "not available";
-        if (done) done(r);
-        if (after_answer) after_answer();
-    });
-}
-
-void qt_http::get(const std::string&, const std::map<std::string, std::string>&, const headers&, callback done) {
-    answer_later(std::move(done));
-}
-
-void qt_http::post_form(const std::string&, const std::map<std::string, std::string>&, const headers&,
-                        callback done) {
-    answer_later(std::move(done));
 }
 
 }  // namespace ravi::qt

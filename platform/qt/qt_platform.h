@@ -12,6 +12,7 @@
 
 #include "core/platform.h"
 #include "platform/qt/qt_audio.h"
+#include "platform/qt/qt_http.h"
 #include "platform/qt/qt_log.h"
 #include "platform/qt/qt_store.h"
 
@@ -53,22 +54,6 @@ public:
     int memory_mb() const override;
     std::string package_id() const override;
     void open_url(const std::string& url) override;
-};
-
-// No network yet: every request answers status 0 "not available", later on
-// the event loop, never inside the call.
-class qt_http : public http_client {
-public:
-    void get(const std::string& url, const std::map<std::string, std::string>& query, const headers& hdrs,
-             callback done) override;
-    void post_form(const std::string& url, const std::map<std::string, std::string>& form, const headers& hdrs,
-                   callback done) override;
-    // Runs after each answer was handed out (the views refresh there).
-    std::function<void()> after_answer;
-
-private:
-    void answer_later(callback done);
-    QObject context_;  // answers still queued die with the client
 };
 
 struct qt_platform {

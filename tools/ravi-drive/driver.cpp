@@ -59,6 +59,46 @@ const state_fn* find_state(const std::string& name) {
     return nullptr;
 }
 
+// State fields of the service components, by their prefixed names. The
+// settings that are credentials have no row: a dump never shows them.
+
+using service_state_fn = std::function<ojson(const services::components&)>;
+
+ojson purchase_json(const std::optional<services::Purchasedata>& p) {
+    if (!p) return nullptr;
+    return ojson{{"ProductId", p->ProductId}, {"OrderId", p->OrderId}, {"DeveloperPayload", p->DeveloperPayload}};
+}
+
+const std::vector<std::pair<std::string, service_state_fn>>& service_state_fields() {
+    using C = const services::components&;
+    static const std::vector<std::pair<std::string, service_state_fn>> fields = {
+        {"google_singin.configuration",
+         [](C c) {
+             const auto& k = c.google.configuration;
+             return ojson{{"web_client_id", k.web_client_id}, {"request_id_token", k.request_id_token},
+                          {"use_games", k.use_games}, {"request_email", k.request_email},
+                          {"request_profile", k.request_profile}};
+         }},
+        {"shop_mngr.market_ready", [](C c) { return ojson(c.shop.market_ready); }},
+        {"shop_mngr.selected_market",
+         [](C c) { return c.shop.selected_market ? ojson(services::market_text(*c.shop.selected_market)) : ojson(); }},
+        {"CheckIABValidate.packageName", [](C c) { return ojson(c.validator.packageName); }},
+        {"CheckIABValidate.currentPurchase", [](C c) { return purchase_json(c.validator.currentPurchase); }},
+        {"ads_work._responseId_reward_video", [](C) { return ojson(services::ads_work::_responseId_reward_video); }},
+        {"ads_work._responseId_Interstitial", [](C) { return ojson(services::ads_work::_responseId_Interstitial); }},
+        {"ads_work._responseId_standard_banner",
+         [](C) { return ojson(services::ads_work::_responseId_standard_banner); }},
+        {"ads_work._responseId_native_banner", [](C) { return ojson(services::ads_work::_responseId_native_banner); }},
+    };
+    return fields;
+}
+
+const service_state_fn* find_service_state(const std::string& name) {
+    for (const auto& [n, f] : service_state_fields())
+        if (n == name) return &f;
+    return nullptr;
+}
+
 // ---------------------------------------------------------------------------
 // Dumps.
 
@@ -90,6 +130,13 @@ ojson dump_item(session& s, const std::string& item) {
             const auto& r = hp.http.requests[i];
             return ojson{{"method", r["method"]}, {"url", r["url"]}, {"headers", r["headers"]}, {"body", r["body"]}};
         });
+    if (item == "sign_in_requests")
+        return since(s.sign_in_seen, s.svc.sign_in.requests.size(), [&](size_t i) { return ojson(s.svc.sign_in.requests[i]); });
+    if (item == "store_requests")
+        return since(s.store_seen, s.svc.store.requests.size(), [&](size_t i) { return ojson(s.svc.store.requests[i]); });
+    if (item == "ads") return since(s.ads_seen, s.svc.ads.requests.size(), [&](size_t i) { return ojson(s.svc.ads.requests[i]); });
+    if (item == "opened_urls")
+        return since(s.urls_seen, hp.device.opened.size(), [&](size_t i) { return ojson(hp.device.opened[i]); });
     if (item == "store") return ojson(hp.store.dump());
     if (item == "now_ms") return hp.clock.now;
     if (item == "invariants") {
@@ -123,6 +170,7 @@ ojson dump_item(session& s, const std::string& item) {
     if (item == "touchable") return ojson(s.ui->touchable());
     if (const int i = s.ui->index_of(item); i >= 0) return ojson(s.ui->dump_control(i));
     if (const auto* f = find_state(item)) return (*f)(g);
+    if (const auto* f = find_service_state(item)) return (*f)(*s.sv);
     static const std::string night_prefix = "all_act_night_ctrl.";
     if (item.rfind(night_prefix, 0) == 0) {
         const auto all = value_json(g.all_act_night_ctrl);
@@ -192,16 +240,55 @@ void cmd_start(session& s, const json& line, std::ostream&) {
     if (!v.is_object()) malformed("start takes an object of options");
     bool android = false, online = true;
     for (const auto& [k, x] : v.items()) {
+        if (k == "device") {
+            if (!x.is_object()) malformed("start option device takes {\"id\", \"model\", \"memory_mb\"}");
+            for (const auto& [dk, dv] : x.items()) {
+                if (dk == "id" || dk == "model") {
+                    if (!dv.is_string()) malformed("device " + dk + " takes a string");
+                } else if (dk == "memory_mb") {
+                    whole(dv, "device memory_mb", 0, INT32_MAX);
+                } else {
+                    malformed("unknown device fact: " + dk);
+                }
+            }
+            continue;
+        }
         if (k != "android" && k != "online") malformed("unknown start option: " + k);
         if (!x.is_boolean()) malformed("start option " + k + " takes true or false");
         (k == "android" ? android : online) = x.get<bool>();
     }
     if (s.g) fail("the controller has already started");
+    if (v.contains("device")) {
+        const auto& d = v["device"];
+        if (d.contains("id")) s.hp.device.id = d["id"].get<std::string>();
+        if (d.contains("model")) s.hp.device.model_name = d["model"].get<std::string>();
+        if (d.contains("memory_mb")) s.hp.device.memory = d["memory_mb"].get<int>();
+    }
     s.hp.device.android = android;
     s.hp.device.online = online;
+    s.hp.http.timeout_ms = s.settings.http_timeout_ms();
     s.g = std::make_unique<game_ctrl>(s.view);
-    s.ui = std::make_unique<bindings>(*s.g);
+    s.sv = std::make_unique<services::components>(s.view, s.g->sched, s.svc.view, s.settings);
+    s.ui = std::make_unique<bindings>(*s.g, s.sv.get());
     s.g->start_up();
+    s.sv->start();
+}
+
+void cmd_settings(session& s, const json& line, std::ostream&) {
+    const auto& v = line["settings"];
+    if (!v.is_object()) malformed("settings takes an object of keys");
+    if (s.g) fail("settings come before start");
+    for (const auto& [k, x] : v.items()) {
+        if (!services::known_setting(k)) fail("unknown setting: " + k);
+        if (x.is_string())
+            s.settings.set(k, x.get<std::string>());
+        else if (k == "products" && x.is_array())
+            s.settings.set(k, x.dump());  // the array itself stands for its text
+        else if (k == "http_timeout_s" && x.is_number_integer())
+            s.settings.set(k, std::to_string(x.get<int64_t>()));
+        else
+            malformed("setting " + k + " takes a string");
+    }
 }
 
 void cmd_call(session& s, const json& line, std::ostream&) {
@@ -266,9 +353,8 @@ void cmd_close_alert(session& s, const json& line, std::ostream&) {
 void cmd_advance_ms(session& s, const json& line, std::ostream&) {
     const auto ms = whole(line["advance_ms"], "advance_ms", 0, INT64_MAX);
     need_started(s, "advance_ms");
-    headless::advance(s.g->sched, s.hp.clock, ms);
-    // Answers to requests sent so far arrive once time has moved.
-    s.hp.http.deliver();
+    // Answers of the services arrive as time moves: those queued before it moves, then those due after.
+    headless::advance(s.g->sched, s.hp, &s.svc, ms);
 }
 
 void cmd_dump(session& s, const json& line, std::ostream& out) {
@@ -287,6 +373,7 @@ void cmd_dump(session& s, const json& line, std::ostream& out) {
 const std::vector<command>& commands() {
     static const std::vector<command> all = {
         {"store", {}, cmd_store},
+        {"settings", {}, cmd_settings},
         {"seed", {}, cmd_seed},
         {"random", {}, cmd_random},
         {"start", {}, cmd_start},
@@ -370,7 +457,9 @@ std::string driver::usage() {
          "  {\"store\": {\"KEY\": 1, \"KEY2\": \"text\"}}      before start: preload the persistent store\n"
          "  {\"seed\": 7}                                  seed for draws once the queue is empty (default 1)\n"
          "  {\"random\": [3, 0, 1]}                        queue answers for the next random draws\n"
-         "  {\"start\": {\"android\": false, \"online\": true}}  construct the controller and run start-up\n"
+         "  {\"settings\": {\"KEY\": \"value\"}}             before start: deployment settings (keys below)\n"
+         "  {\"start\": {\"android\": false, \"online\": true}}  construct the controller and run start-up;\n"
+         "                                               \"device\": {\"id\", \"model\", \"memory_mb\"} names the device\n"
          "  {\"call\": \"NAME\", \"args\": [..]}               run an operation (args may be left out)\n"
          "  {\"set\": \"CONTROL\", \"text\": \"..\"}             type into a text input and end the edit\n"
          "  {\"set\": \"CONTROL\", \"on\": true}               set a toggle as tapping it would\n"
@@ -379,13 +468,15 @@ std::string driver::usage() {
          "  {\"tap\": \"CONTAINER\", \"row\": 2}               tap a row (or \"text\": \"..\" for the first row that\n"
          "                                               reads so; \"op\": \"change_up\" for another control of it)\n"
          "  {\"close_alert\": 0}                           close the open alert at that position, oldest first\n"
-         "  {\"advance_ms\": 1000}                         advance the virtual clock, then deliver HTTP answers\n"
+         "  {\"advance_ms\": 1000}                         deliver the services' queued answers, advance the\n"
+         "                                               virtual clock, then deliver what is due\n"
          "  {\"dump\": [ITEMS]}                            print one object with one member per item\n"
          "\n"
          "Dump items: a control name; a state field; all_act_night_ctrl.FIELD; a question NAME:[ARGS]\n"
          "(operations marked ? below); the recorders alerts, sounds, bg, shown_panel, draws, log, http,\n"
-         "store, now_ms, touchable, invariants (sounds, draws, log and http give what happened since their\n"
-         "last dump).\n"
+         "sign_in_requests, store_requests, ads, opened_urls, store, now_ms, touchable, invariants (sounds,\n"
+         "draws, log, http and the services' recorders give what happened since their last dump). The\n"
+         "service components' controls and fields go by prefix: google_singin.txt_alert, shop_mngr.myskus.\n"
          "\n"
          "Exit status: 0 every command ran; 1 a command could not run ({\"error\": .., \"line\": N} printed);\n"
          "2 a malformed line.\n"
@@ -393,6 +484,9 @@ std::string driver::usage() {
     o << ops_usage() << "\n"
          "State fields:";
     for (const auto& [n, f] : state_fields()) o << ' ' << n;
+    for (const auto& [n, f] : service_state_fields()) o << ' ' << n;
+    o << "\n\nSettings:";
+    for (const auto& k : services::setting_keys()) o << ' ' << k.name;
     o << '\n';
     return o.str();
 }

@@ -214,6 +214,27 @@ private:
         forms_[n].back().help = help;
     }
 
+    // A script whose arguments have several shapes: read by fn, which answers why they do not fit.
+    void raw_script(const std::string& n, const std::string& signature, const std::string& help,
+                    std::function<std::string(session&, const json&)> fn) {
+        op_form f;
+        f.needs_game = false;
+        f.signature = signature;
+        f.help = help;
+        f.run = [fn](session& s, const json& args, ojson& result) {
+            result = nullptr;
+            return fn(s, args);
+        };
+        if (!forms_.count(n)) order_.push_back(n);
+        forms_[n].push_back(std::move(f));
+    }
+    // An operation of a service component, by its prefixed name.
+    template <class R, class... P, class F> void component(const std::string& n, F f, bool query = false) {
+        add<R, P...>(n, query, true, std::function<R(session&, P...)>(f));
+    }
+    void services_rows();
+    void service_scripts();
+
     std::map<std::string, std::vector<op_form>> forms_;
     std::vector<std::string> order_;
 };
@@ -370,18 +391,96 @@ op_table::op_table() {
     member("clear_act_for_new_day", &G::clear_act_for_new_day);
     member("chk_player_mafia_estelam", &G::chk_player_mafia_estelam);
 
-    // ---- scripted services of the headless platform ----
-    script<int32_t, std::string>(
-        "script.http", "[status, body]: the answer to the next HTTP request; status 0 is a connection error",
-        [](session& s, int32_t status, std::string body) {
-        http_response r;
-        r.status = status;
-        r.body = std::move(body);
-        if (status == 0) r.error = "connection error";
-        s.hp.http.answers.push_back(std::move(r));
+    services_rows();
+    service_scripts();
+}
+
+void op_table::services_rows() {
+    using S = session&;
+    using str = const std::string&;
+    // ---- sign-in gate ----
+    component<void>("google_singin.start", [](S s) { s.sv->google.start(); });
+    component<void>("google_singin.OnSignIn", [](S s) { s.sv->google.OnSignIn(); });
+    component<void>("google_singin.OnSignInSilently", [](S s) { s.sv->google.OnSignInSilently(); });
+    component<void>("google_singin.OnGamesSignIn", [](S s) { s.sv->google.OnGamesSignIn(); });
+    component<void>("google_singin.OnSignOut", [](S s) { s.sv->google.OnSignOut(); });
+    component<void>("google_singin.OnDisconnect", [](S s) { s.sv->google.OnDisconnect(); });
+    component<void>("google_singin.set_data", [](S s) { s.game().sched.start(s.sv->google.set_data()); });
+    component<void>("google_singin.chkuser", [](S s) { s.sv->google.chkuser(); });
+    component<void>("google_singin.chkuserhast", [](S s) { s.sv->google.chkuserhast(); });
+    component<bool>("google_singin.chkping", [](S s) { return s.sv->google.chkping(); }, true);
+    component<void, std::string>("google_singin.show_alert", [](S s, str m) { s.sv->google.show_alert(m); });
+
+    // ---- shop ----
+    component<void>("shop_mngr.start", [](S s) { s.sv->shop.start(); });
+    component<void>("shop_mngr.initilize_market", [](S s) { s.sv->shop.initilize_market(); });
+    component<void, std::string>("shop_mngr.buy", [](S s, str k) { s.sv->shop.buy(k); });
+    component<void>("shop_mngr.retry_chk", [](S s) { s.sv->shop.retry_chk(); });
+    component<void, std::string>("shop_mngr.show_alert_msg", [](S s, str m) { s.sv->shop.show_alert_msg(m); });
+    component<void>("shop_mngr.close_alert_msg", [](S s) { s.sv->shop.close_alert_msg(); });
+    component<void, std::string>("shop_mngr.set_reward_with_name",
+                                 [](S s, str n) { s.sv->shop.set_reward_with_name(n); });
+    component<void, std::string>("shop_mngr.act_reward_with_name",
+                                 [](S s, str n) { s.sv->shop.act_reward_with_name(n); });
+    component<void>("shop_mngr.reward_failed", [](S s) { s.sv->shop.reward_failed(); });
+    component<int32_t, std::string>("shop_mngr.findcurrectproduct",
+                                    [](S s, str n) { return s.sv->shop.findcurrectproduct(n); }, true);
+    component<void>("shop_mngr.show_donate_panel", [](S s) { s.sv->shop.show_donate_panel(); });
+    component<void>("shop_mngr.close_donate_panel", [](S s) { s.sv->shop.close_donate_panel(); });
+    component<void>("shop_mngr.help_buy", [](S s) { s.sv->shop.help_buy(); });
+    component<void>("shop_mngr.othergame", [](S s) { s.sv->shop.othergame(); });
+    component<void>("shop_mngr.open_telegram", [](S s) { s.sv->shop.open_telegram(); });
+    component<void, int32_t>("shop_mngr.set_reward_with_id", [](S s, int32_t id) { s.sv->shop.set_reward_with_id(id); });
+    component<void>("shop_mngr.purchase_ok", [](S s) { s.sv->shop.purchase_ok(); });
+    component<void>("shop_mngr.purchase_failed", [](S s) { s.sv->shop.purchase_failed(); });
+    component<void>("CheckIABValidate.retrychk", [](S s) { s.sv->validator.retrychk(); });
+    component<void>("CheckIABValidate.check_myket", [](S s) {
+        if (!s.sv->validator.currentPurchase) fail("CheckIABValidate.check_myket needs a current purchase");
+        s.sv->validator.check_myket();
     });
+    component<void, std::string, std::string>("CheckIABValidate.check_cafebazar", [](S s, str product, str order) {
+        services::Purchasedata p;
+        p.ProductId = product;
+        p.OrderId = order;
+        s.sv->validator.check_cafebazar(p);
+    });
+
+    // ---- advertising ----
+    component<void>("ads_work.start", [](S s) { s.sv->ads.start(); });
+    component<void>("ads_work.Request_reward_video", [](S s) { s.sv->ads.Request_reward_video(); });
+    component<void>("ads_work.Show_reward_video", [](S s) { s.sv->ads.Show_reward_video(); });
+    component<void>("ads_work.give_reward", [](S s) { s.sv->ads.give_reward(); });
+    component<void>("ads_work.Request_Interstitial", [](S s) { s.sv->ads.Request_Interstitial(); });
+    component<void>("ads_work.Show_Interstitial", [](S s) { s.sv->ads.Show_Interstitial(); });
+    component<void>("ads_work.Request_standard_banner", [](S s) { s.sv->ads.Request_standard_banner(); });
+    component<void>("ads_work.Show_standard_banner", [](S s) { s.sv->ads.Show_standard_banner(); });
+    component<void>("ads_work.Hide_standard_banner", [](S s) { s.sv->ads.Hide_standard_banner(); });
+    component<void>("ads_work.Display_standard_banner", [](S s) { s.sv->ads.Display_standard_banner(); });
+    component<void>("ads_work.Destroy_standard_banner", [](S s) { s.sv->ads.Destroy_standard_banner(); });
+    component<void>("ads_work.Request_native_banner", [](S s) { s.sv->ads.Request_native_banner(); });
+    component<void>("ads_work.Show_native_banner", [](S s) { s.sv->ads.Show_native_banner(); });
+    component<void, std::string>("ads_work.show_alert_msg", [](S s, str m) { s.sv->ads.show_alert_msg(m); });
+    component<void>("ads_work.close_alert_msg", [](S s) { s.sv->ads.close_alert_msg(); });
+}
+
+void op_table::service_scripts() {
+    script<int32_t, std::string>(
+        "script.http",
+        "[status, body]: the answer to the next HTTP request; status 0 is a connection error. A request\n"
+        "      with no answer waits, and fails when the client's timeout passes on the clock",
+        [](session& s, int32_t status, std::string body) {
+            http_response r;
+            r.status = status;
+            r.body = std::move(body);
+            if (status == 0) r.error = "connection error";
+            s.hp.http.queue_answer(std::move(r));
+        });
     script<bool>("script.online", "[reachable]: whether the network is reachable from now on",
                  [](session& s, bool online) { s.hp.device.online = online; });
+    // The services' scripts are read where the headless services live (ravi-shot reads them too).
+    for (const auto& f : headless::service_script_forms())
+        raw_script(f.name, f.signature, f.help,
+                   [name = std::string(f.name)](session& s, const json& a) { return headless::run_service_script(s.svc, name, a); });
 }
 
 const op_table& ops() {

@@ -8,6 +8,9 @@
 
 #include "core/game_ctrl.h"
 #include "platform/headless/headless.h"
+#include "platform/headless/scripted_services.h"
+#include "services/components.h"
+#include "services/settings.h"
 #include "ui/bindings.h"
 
 namespace ravi::drive {
@@ -37,9 +40,21 @@ struct session {
     guarded_random rnd{hp.random};
     platform view{hp.store, hp.sound, hp.clock, rnd, hp.screen, hp.device, hp.log, hp.http};
     std::unique_ptr<game_ctrl> g;
+    // The sign-in gate, the shop and advertising on scripted services.
+    headless::scripted_services svc;
+    services::deploy_settings settings;
+    std::unique_ptr<services::components> sv;
     std::unique_ptr<bindings> ui;
     // How much of each recorder earlier dumps have handed out.
     size_t sounds_seen = 0, draws_seen = 0, log_seen = 0, http_seen = 0;
+    size_t sign_in_seen = 0, store_seen = 0, ads_seen = 0, urls_seen = 0;
+
+    session() { services::ads_work::forget_responses(); }
+    ~session() {
+        // The services lean on the controller's scheduler: they go first.
+        ui.reset();
+        sv.reset();
+    }
 
     game_ctrl& game() { return *g; }
 };
