@@ -211,6 +211,12 @@ public:
     void save_option_toggles();      // an options toggle changed: keep it for the next start
     void open_panel_shop();
     void close_panel_shop();
+    // Hold-to-confirm controls: `step` at once and every 0.1 s under the
+    // finger; a step raises the bar by 0.1 and, once it is full, stops the
+    // timer and answers true, so the control acts one second after the press.
+    void start_hold(const char* timer, void (game_ctrl::*step)());
+    bool hold_step(const char* timer, fill_bar& bar);
+    void stop_hold(const char* timer, fill_bar& bar);  // released: stop, bar back to 0
 
     // The main panels by main_panel::id; one is shown at a time (show_panel).
     std::array<panel, main_panel::count> list_panel{};
@@ -293,6 +299,9 @@ public:
     void night_hint();  // the dispatcher: hint, sound, and the work of nm_night
     bool is_k_us() const;
     bool chk_game_run() const;
+    // The roster, role and new-game screens while a game runs: the game-running
+    // alert instead, and true.
+    bool closed_while_game_runs();
     void open_panel_alert_game_run();
     void close_panel_alert_game_run();
     void start_fiil_newgame();
@@ -323,6 +332,8 @@ public:
     void open_panel_users();
     void show_player();
     void add_player();
+    // A name the roster may take: not empty, not there yet; otherwise alerts and false.
+    bool chk_new_player_name(const std::string& name);
     void delete_player(int32_t nm);
     void reset_pl();
     void save_players();

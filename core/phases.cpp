@@ -26,10 +26,7 @@ const char* const hint_three_left = "تنها سه نفر موندن و یک ن�
 }  // namespace
 
 void game_ctrl::open_panel_set_rol_pl() {
-    if (chk_game_run()) {
-        open_panel_alert_game_run();
-        return;
-    }
+    if (closed_while_game_runs()) return;
     if (selected_rols_game.size() != players.size()) {
         show_alert(msg_count_mismatch);
         return;
@@ -235,6 +232,12 @@ bool game_ctrl::is_k_us() const { return alive_count() == 3; }
 
 bool game_ctrl::chk_game_run() const { return all_act_night_ctrl.game_started && !all_act_night_ctrl.game_end; }
 
+bool game_ctrl::closed_while_game_runs() {
+    if (!chk_game_run()) return false;
+    open_panel_alert_game_run();
+    return true;
+}
+
 void game_ctrl::open_panel_alert_game_run() {
     fill_startnew_game.set(0);
     panel_alert_game.shown = true;
@@ -246,21 +249,13 @@ void game_ctrl::close_panel_alert_game_run() {
     panel_alert_game.shown = false;
 }
 
-void game_ctrl::start_fiil_newgame() {
-    sched.start_repeating(fill_newgame_timer, 100, [this] { increse_fill_newgame(); });
-}
+void game_ctrl::start_fiil_newgame() { start_hold(fill_newgame_timer, &game_ctrl::increse_fill_newgame); }
 
 void game_ctrl::increse_fill_newgame() {
-    if (fill_startnew_game.step()) {
-        sched.cancel(fill_newgame_timer);
-        clear_older_game_to_new_game();
-    }
+    if (hold_step(fill_newgame_timer, fill_startnew_game)) clear_older_game_to_new_game();
 }
 
-void game_ctrl::stop_fill_newgame() {
-    sched.cancel(fill_newgame_timer);
-    fill_startnew_game.set(0);
-}
+void game_ctrl::stop_fill_newgame() { stop_hold(fill_newgame_timer, fill_startnew_game); }
 
 void game_ctrl::clear_older_game_to_new_game() {
     panel_alert_game.shown = false;

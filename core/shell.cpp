@@ -79,6 +79,21 @@ void game_ctrl::play_bgsnd(int32_t nm) {
     plat.sound.play(channel::src_bg);
 }
 
+void game_ctrl::start_hold(const char* timer, void (game_ctrl::*step)()) {
+    sched.start_repeating(timer, 100, [this, step] { (this->*step)(); });
+}
+
+bool game_ctrl::hold_step(const char* timer, fill_bar& bar) {
+    if (!bar.step()) return false;
+    sched.cancel(timer);
+    return true;
+}
+
+void game_ctrl::stop_hold(const char* timer, fill_bar& bar) {
+    sched.cancel(timer);
+    bar.set(0);
+}
+
 void game_ctrl::change_snd_status() { plat.sound.set_muted(channel::src_bg, !toggle_bgsound.on); }
 
 void game_ctrl::play_delayed_shield_snd() {

@@ -4,6 +4,7 @@
 
 #include "core/catalogue.h"
 #include "core/game_ctrl.h"
+#include "core/messages.h"
 
 namespace ravi {
 
@@ -75,7 +76,7 @@ void game_ctrl::vote_for_exit() {
     // The shield takes the vote; the seat stays as a plain citizen.
     panel_prompt_vote.shown = false;
     btn_no_exit_vote.shown = false;
-    show_alert(tmp_pl_vote + " " + s->name_baserol + " شهر هست و جایی نمیره");
+    show_alert(tmp_pl_vote + " " + s->name_baserol + msg::shield_held);
     all_action_game.push_back("رای خروج برای " + tmp_pl_vote + " به علت داشتن ذره انجام نشد و فقط زره افتاد");
     play_delayed_shield_snd();
     make_plain_citizen(*s);
@@ -83,21 +84,13 @@ void game_ctrl::vote_for_exit() {
     if (!game_end()) finish_phase();
 }
 
-void game_ctrl::start_fiil_no_vote() {
-    sched.start_repeating(fill_no_vote_timer, 100, [this] { increse_fill(); });
-}
+void game_ctrl::start_fiil_no_vote() { start_hold(fill_no_vote_timer, &game_ctrl::increse_fill); }
 
 void game_ctrl::increse_fill() {
-    if (fill_no_vote.step()) {
-        sched.cancel(fill_no_vote_timer);
-        no_exit_vote();
-    }
+    if (hold_step(fill_no_vote_timer, fill_no_vote)) no_exit_vote();
 }
 
-void game_ctrl::stop_fill() {
-    sched.cancel(fill_no_vote_timer);
-    fill_no_vote.set(0);
-}
+void game_ctrl::stop_fill() { stop_hold(fill_no_vote_timer, fill_no_vote); }
 
 void game_ctrl::no_exit_vote() {
     content_night.clear();

@@ -5,6 +5,7 @@
 
 #include "core/catalogue.h"
 #include "core/game_ctrl.h"
+#include "core/messages.h"
 
 namespace ravi {
 
@@ -88,7 +89,7 @@ void game_ctrl::shoot_gun_war(const std::string& namepl) {
     if (armoured && before >= 1) {
         // The armour takes the shot; the seat stays as a plain citizen.
         make_plain_citizen(*s);
-        show_alert(namepl + " " + s->name_baserol + " شهر هست و جایی نمیره");
+        show_alert(namepl + " " + s->name_baserol + msg::shield_held);
         play_delayed_shield_snd();
         return;
     }

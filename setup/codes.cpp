@@ -10,8 +10,6 @@ const char* const heading_tail = " رمز خود را وارد کند";
 const char* const msg_three_only = "فقط 3 رقمی";
 const char* const msg_need_three = "رمز باید 3 رقمی باشد";
 const char* const msg_wrong_code = "رمز اشتباه است!";
-const char* const msg_empty_name = "نام نباید خالی باشد";
-const char* const msg_duplicate_name = "نام بازیکنان نباید تکراری باشد";
 
 // Position of the first roster entry naming `name`; an empty name names nobody.
 std::optional<size_t> roster_index(const std::vector<std::string>& players, const std::string& name) {
@@ -36,14 +34,7 @@ void game_ctrl::saving_pass() {
     }
     // add_player checked the name; checked again so no call can put an empty
     // or second copy of a name into the roster.
-    if (inp_pl_name.text.empty()) {
-        show_alert(msg_empty_name);
-        return;
-    }
-    if (std::find(players.begin(), players.end(), inp_pl_name.text) != players.end()) {
-        show_alert(msg_duplicate_name);
-        return;
-    }
+    if (!chk_new_player_name(inp_pl_name.text)) return;
     // The codes may have come up short from elsewhere; pad so the new code lands at his index.
     players_pass.resize(players.size());
     players.push_back(inp_pl_name.text);

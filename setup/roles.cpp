@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/game_ctrl.h"
+#include "core/messages.h"
 
 namespace ravi {
 
@@ -12,7 +13,6 @@ const char* const msg_merge_sides =
     "در صورت ادغام دو نقش با هم، حتما نقش ها بایستی همگی از شهروند یا همگی از مافیا باشند";
 const char* const msg_pick_one = "بایستی یک نقش انتخاب کنید";
 const char* const msg_too_few = "حداقل 5 نقش بایستی انتخاب شوند!";
-const char* const msg_nothing_stored = "اطلاعاتی برای بارگزاری وجود ندارد";
 const char* const msg_empty_set = " نقش ذخیره شده ای موجود نیست";
 const char* const msg_bad_set = "نقش های ذخیره شده معتبر نیست و بارگذاری نشد";
 const char* const msg_unknown_role = "نقش ذخیره شده در این نسخه وجود ندارد و بارگذاری نشد";
@@ -71,10 +71,7 @@ set_fault read_role_set(const std::string& text, const std::vector<rol>& catalog
 }  // namespace
 
 void game_ctrl::open_panel_rol() {
-    if (chk_game_run()) {
-        open_panel_alert_game_run();
-        return;
-    }
+    if (closed_while_game_runs()) return;
     show_panel(main_panel::roles);
     set_bg_img(bg_pic::setup);
     all_rols_tmp.clear();
@@ -177,7 +174,7 @@ void game_ctrl::save_rols() {
 void game_ctrl::load_rol() {
     const std::string text = plat.store.has_key("rols") ? plat.store.get_string("rols") : std::string();
     if (text.empty()) {
-        show_alert(msg_nothing_stored);
+        show_alert(msg::nothing_stored);
         return;
     }
     std::vector<std::vector<size_t>> set;

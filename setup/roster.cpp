@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/game_ctrl.h"
+#include "core/messages.h"
 
 namespace ravi {
 
@@ -10,7 +11,6 @@ namespace {
 const char* const msg_empty_name = "نام نباید خالی باشد";
 const char* const msg_duplicate_name = "نام بازیکنان نباید تکراری باشد";
 const char* const msg_too_few = "تعداد بازیکنان حداقل 5 نفر باید باشد";
-const char* const msg_nothing_stored = "اطلاعاتی برای بارگزاری وجود ندارد";
 const char* const msg_bad_names = "فهرست ذخیره شده ی بازیکنان معتبر نیست و بارگذاری نشد";
 const char* const msg_bad_codes = "رمزهای ذخیره شده ی بازیکنان کامل نیست و فهرست بارگذاری نشد";
 
@@ -40,10 +40,7 @@ bool is_code(const std::string& c) {
 }  // namespace
 
 void game_ctrl::open_panel_users() {
-    if (chk_game_run()) {
-        open_panel_alert_game_run();
-        return;
-    }
+    if (closed_while_game_runs()) return;
     show_panel(main_panel::roster);
     set_bg_img(bg_pic::setup);
     show_player();
@@ -60,16 +57,21 @@ void game_ctrl::show_player() {
     }
 }
 
-void game_ctrl::add_player() {
-    const std::string& name = inp_pl_name.text;
+bool game_ctrl::chk_new_player_name(const std::string& name) {
     if (name.empty()) {
         show_alert(msg_empty_name);
-        return;
+        return false;
     }
     if (std::find(players.begin(), players.end(), name) != players.end()) {
         show_alert(msg_duplicate_name);
-        return;
+        return false;
     }
+    return true;
+}
+
+void game_ctrl::add_player() {
+    const std::string& name = inp_pl_name.text;
+    if (!chk_new_player_name(name)) return;
     // He joins the roster only once his code is saved.
     show_panel_for_pl_pass();
 }
@@ -100,7 +102,7 @@ void game_ctrl::save_players() {
 
 void game_ctrl::load_players() {
     if (!plat.store.has_key("players") || plat.store.get_string("players").empty()) {
-        show_alert(msg_nothing_stored);
+        show_alert(msg::nothing_stored);
         return;
     }
     // Everything is checked before anything is replaced: a bad store leaves the roster as it was.
