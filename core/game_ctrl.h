@@ -115,22 +115,24 @@ struct btn_vote_exit {
     bool call(std::string_view op);
 };
 
-// An action button of the night screen; the night's result lists its dead
-// with the same template, captioned with a name and bound to nothing.
+// An action button of the night's action panel, a role tile of the guess
+// panels (picture and caption strip in use), or a line of the night's result
+// (a name, bound to nothing).
 struct btn_act_night {
     game_ctrl* myctrl = nullptr;
     image pic{false, ""};
-    std::string str_btn;
+    std::string str_btn;  // identity for the duplicate test; empty: invisible to it
     label txt_btn;
     button mybtn;
     panel base_titr;  // the caption strip of a role tile
     label txt_rol;
-    std::function<void()> action;  // empty: a press does nothing
+    std::function<void()> action;  // the click listener; empty: a press does nothing
     nlohmann::json to_json() const {
-        return {{"str_btn", str_btn}, {"txt_btn", txt_btn.text}, {"txt_rol", txt_rol.text}, {"pic", pic.pic},
-                {"base_titr", base_titr.shown}};
+        return {{"str_btn", str_btn}, {"txt_btn", txt_btn.text}, {"txt_rol", txt_rol.text},
+                {"pic", pic.pic},     {"pic_shown", pic.shown},  {"base_titr", base_titr.shown}};
     }
-    const std::string& caption() const { return txt_btn.text; }
+    // What the button reads: its caption, or a tile's role name.
+    const std::string& caption() const { return txt_btn.text.empty() ? txt_rol.text : txt_btn.text; }
     std::vector<std::string_view> ops() const {
         if (action) return {""};
         return {};
@@ -151,14 +153,42 @@ struct row_end_line {
     bool call(std::string_view) { return false; }
 };
 
-// A target row of the night's list; the last-move card's target list uses it too.
+// A row of the night's target list: one living player, with the markers of
+// the choices that the acting player may see. The last-move card's list uses
+// the same row with the other binding (cards/).
 struct btn_select_pl_night {
     game_ctrl* my_ctrler = nullptr;
     label txt_name_rol;
     std::string namepl;
-    void choose_pl_lastcard() const;
-    nlohmann::json to_json() const { return {{"txt_name_rol", txt_name_rol.text}, {"namepl", namepl}}; }
+    bool shoot = false;
+    bool suggestshoot = false;
+    bool joker = false;
+    bool sugestjoker = false;
+    bool nato = false;
+    image pic_nato_rol{false, ""};  // never filled
+    label txt_name_rol_nato;
+    bool nato_suggest = false;
+    image pic_nato_rol_suggest{false, ""};  // never filled
+    label txt_name_rol_nato_suggest;
+    bool mozakere = false;
+    void choose() const;
+    void choose_pl_lastcard() const;  // defined with the cards
+    nlohmann::json to_json() const {
+        return {{"namepl", namepl},
+                {"txt_name_rol", txt_name_rol.text},
+                {"shoot", shoot},
+                {"suggestshoot", suggestshoot},
+                {"joker", joker},
+                {"sugestjoker", sugestjoker},
+                {"nato", nato},
+                {"txt_name_rol_nato", txt_name_rol_nato.text},
+                {"nato_suggest", nato_suggest},
+                {"txt_name_rol_nato_suggest", txt_name_rol_nato_suggest.text},
+                {"mozakere", mozakere}};
+    }
     const std::string& caption() const { return txt_name_rol.text; }
+    std::vector<std::string_view> ops() const { return {""}; }
+    bool call(std::string_view op);
 };
 
 // ---- rows of the last-move cards and the day guns (cards/, guns/) ----
@@ -181,6 +211,9 @@ struct btn_gun_controller {
     std::vector<std::string_view> ops() const { return {""}; }
     bool call(std::string_view op);
 };
+
+// The night's list holds target rows in the rounds and result lines after them.
+using night_row = std::variant<btn_select_pl_night, btn_act_night>;
 
 class game_ctrl {
 public:
@@ -453,27 +486,76 @@ public:
     panel base_scrol_last_card;
     container<lastcard_target_row> content_scroll_last_card;
 
-    // ---- night (night/, resolution/) ----
+    // ---- the night round (night/night_round.cpp) ----
+    // Phases 5 and 6: every living player in turn takes the phone, in roster
+    // order from one random start that the review round repeats.
     void start_night_act();
-    void calculate_last_night();
+    void next_pl_act_night();
+    void show_my_act(int32_t show_btn_act);  // the argument is not used
+    void disable_all_pl_selectable_btn_night();
+    void show_panel_night_act_pl(const std::string& selectedpl);
+    void fake_act();
+    // The first seat of the player whose turn it is, or null.
+    const base_rol* acting_seat() const;
+    // The phone is handed on: nothing of the turn that ended may stay on screen.
+    void clear_turn_screen();
     panel panel_act_night;
-    panel panel_pl_act_night;
-    button btn_next_result_night{false, true};
-
-    // ---- the night screen, shared by the night round and its result ----
     label txt_name_pl_act_night;
     button btn_show_myact_night{false, true};
     button btn_next_act_night{false, true};
     panel base_scroll_act_night;
-    container<btn_act_night> content_act_night;
+    container<night_row> content_act_night;
+    panel panel_pl_act_night;
+    label txt_hint_select_pl_for_act;
+    container<btn_act_night> content_pl_act_night;
+    uint64_t turn_first_alert = 0;  // alerts from this id on were raised in the current turn
+
+    // ---- the action menu (night/action_menu.cpp) ----
+    void show_btn_for_rol_night(const std::string& name_rol, bool dastband);
+    bool chk_btn_avaible(const std::string& name) const;
+    bool chk_god_father_live() const;
+    bool chk_nato_live() const;
+    bool chk_goodman_live() const;
+    bool chk_can_mozakere() const;
+    bool chk_only_gerogangir_alive() const;
+    // The detective's answer about research_by_kargah: " هست " or " نیست "; sets
+    // use_joker_godfather when the godfather passes under his cover.
+    std::string chk_player_mafia_estelam();
+    void show_panel_nato_act_pl();
+    void show_panel_suggestnato_act_pl();
+    void add_act_button(const std::string& caption, bool identity, void (game_ctrl::*press)());
+
+    // ---- the night's action rules (night/action_rules.cpp) ----
+    void shot_mafia();
+    void suggest_shot_mafia();
+    void nato(const std::string& rol);
+    void suggestnato(const std::string& rol);
+    void joker();
+    void suggest_joker();
+    void mozakere();
+    void gerogangir();
+    void dr_lector();
+    void kargah();
+    void doctor();
+    void negahban();
+    void taktirandaz();
+    void takavar();
+    void guner_war();
+    void guner_fake();
+    bool chk_arested(const std::string& plname) const;
+    void reverse_arested_action(const std::string& name_rol);
+    bool chk_rol_is_mafia(const std::string& plname) const;
+    // The review round's rules at the acting player's list: the arrest, then the gun notice.
+    void review_turn_rules(const std::string& actor);
+    // What every recorded action ends with: panel closed, next shown, list rebuilt.
+    void act_recorded();
 
     // ---- the night's result, its log and the dawn (resolution/) ----
-    // calculate_last_night (above) works out the night and shows its result.
+    void calculate_last_night();    // works out the night and shows its result (night_outcome.cpp)
+    button btn_next_result_night{false, true};
     void put_all_action();          // the night's lines of the log (night_log.cpp)
     void after_night();             // the dawn: the result screen's next control (dawn.cpp)
     void clear_act_for_new_day();   // empties the night's choices
-    // The detective's answer about research_by_kargah: " هست " or " نیست ".
-    std::string chk_player_mafia_estelam();
     label txt_remain_estelam;
 
     // ---- day guns (guns/day_guns.cpp) ----

@@ -92,16 +92,22 @@ bindings::bindings(game_ctrl& g, services::components* sv) : g_(g) {
 
     const int night = add("panel_act_night", &g.panel_act_night, K::panel, mp[main_panel::game], {}, {}, true);
     add("txt_name_rol_act", &g.txt_name_rol_act, K::label, night);
+    // The night round: whose turn, the show-my-action control, the target list, the next control.
     add("txt_name_pl_act_night", &g.txt_name_pl_act_night, K::label, night);
-    const int night_list = add("base_scroll_act_night", &g.base_scroll_act_night, K::panel, night);
-    add("content_act_night", &g.content_act_night, K::container, night_list);
-    add("btn_show_myact_night", &g.btn_show_myact_night, K::button, night);
-    add("btn_next_act_night", &g.btn_next_act_night, K::button, night);
+    add("btn_show_myact_night", &g.btn_show_myact_night, K::button, night, [&g] { g.show_my_act(0); });
+    const int targets = add("base_scroll_act_night", &g.base_scroll_act_night, K::panel, night);
+    add("content_act_night", &g.content_act_night, K::container, targets);
+    add("btn_next_act_night", &g.btn_next_act_night, K::button, night, [&g] { g.next_pl_act_night(); });
     // The night's result: on to the day, and the city's status inquiry.
     add("txt_remain_estelam", &g.txt_remain_estelam, K::label, night);
     add("btn_next_result_night", &g.btn_next_result_night, K::button, night, [&g] { g.after_night(); });
     add("btn_show_status_city", &g.btn_show_status_city, K::button, night, [&g] { g.show_status_city(); });
-    add("panel_pl_act_night", &g.panel_pl_act_night, K::panel, mp[main_panel::game], {}, {}, true);
+    // The action panel is a sheet of the night screen: the list and the next
+    // control stay in reach while it is open, since a refused action leaves it
+    // open and lets the turn end all the same.
+    const int acts = add("panel_pl_act_night", &g.panel_pl_act_night, K::panel, night);
+    add("txt_hint_select_pl_for_act", &g.txt_hint_select_pl_for_act, K::label, acts);
+    add("content_pl_act_night", &g.content_pl_act_night, K::container, acts);
 
     const int prompt = add("panel_prompt_vote", &g.panel_prompt_vote, K::panel, mp[main_panel::game], {}, {}, true);
     add("txt_prompt_vote", &g.txt_prompt_vote, K::label, prompt);

@@ -61,13 +61,16 @@ TEST_F(last_card, without_the_option_or_the_deck_the_player_leaves_at_once) {
         g.toggle_lastcard.on = option_on;
         if (option_on) g.all_act_night_ctrl.lastcard_game.clear();
         g.all_act_night_ctrl.player_silented = "d";
+        hp.random.draws.clear();
         vote_out("c");
         EXPECT_FALSE(g.panel_lastcard.shown);
         EXPECT_EQ(alert_texts(), (std::vector<std::string>{"c از بازی خارج شد"}));
         EXPECT_EQ(g.all_action_game.back(), "c از بازی خارج شد");
         EXPECT_EQ(g.nm_night, phase::night_actions);
         EXPECT_EQ(g.all_act_night_ctrl.player_silented, "d");  // only a card screen empties it
-        EXPECT_TRUE(hp.random.draws.empty());
+        // No card is drawn: the one draw is the night round's first player among the five left.
+        ASSERT_EQ(hp.random.draws.size(), 1u);
+        EXPECT_EQ(hp.random.draws[0].hi, 5);
     }
 }
 

@@ -30,6 +30,9 @@ struct day_fixture : game_fixture {
         g.all_action_game.clear();
         g.alerts.clear();
         g.panel_game_end.shown = false;
+        // A game dealt afresh has no night screen open from an earlier case.
+        g.panel_act_night.shown = false;
+        g.panel_pl_act_night.shown = false;
         g.show_panel(main_panel::game);
     }
 

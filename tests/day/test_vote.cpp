@@ -88,6 +88,7 @@ TEST_F(vote, shield_absorbs_one_vote_and_the_next_one_counts) {
     EXPECT_TRUE(g.content_night.rows.empty());
     EXPECT_EQ(g.nm_night, phase::night_actions);
 
+    g.panel_act_night.shown = false;  // the next day's vote, without playing the night in between
     enter(phase::exit_vote);
     confirm("b");
     EXPECT_EQ(first_role("b").NmHealth, -1);

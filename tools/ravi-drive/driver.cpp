@@ -47,6 +47,8 @@ const std::vector<std::pair<std::string, state_fn>>& state_fields() {
         RAVI_RUNNING(reveal_task),
         // last-move cards
         RAVI_STATE(list_img_last_card), RAVI_STATE(pic_last_card_dif),
+        // the night round
+        RAVI_STATE(turn_first_alert),
     };
 #undef RAVI_STATE
 #undef RAVI_RUNNING

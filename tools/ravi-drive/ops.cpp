@@ -381,15 +381,56 @@ op_table::op_table() {
     member("shoot_gun_fake", &G::shoot_gun_fake);
     member("alert_after_gun", &G::alert_after_gun);
 
-    // ---- night ----
+    // ---- the night round ----
     member("start_night_act", &G::start_night_act);
-    member("calculate_last_night", &G::calculate_last_night);
+    member("next_pl_act_night", &G::next_pl_act_night);
+    member("show_my_act", &G::show_my_act);
+    member("disable_all_pl_selectable_btn_night", &G::disable_all_pl_selectable_btn_night);
+    member("show_panel_night_act_pl", &G::show_panel_night_act_pl);
+    member("fake_act", &G::fake_act);
+    member("acting_seat", &G::acting_seat);
+    member("clear_turn_screen", &G::clear_turn_screen);
+
+    // ---- the action menu ----
+    member("show_btn_for_rol_night", &G::show_btn_for_rol_night);
+    member("chk_btn_avaible", &G::chk_btn_avaible);
+    member("chk_god_father_live", &G::chk_god_father_live);
+    member("chk_nato_live", &G::chk_nato_live);
+    member("chk_goodman_live", &G::chk_goodman_live);
+    member("chk_can_mozakere", &G::chk_can_mozakere);
+    member("chk_only_gerogangir_alive", &G::chk_only_gerogangir_alive);
+    member("chk_player_mafia_estelam", &G::chk_player_mafia_estelam);
+    member("show_panel_nato_act_pl", &G::show_panel_nato_act_pl);
+    member("show_panel_suggestnato_act_pl", &G::show_panel_suggestnato_act_pl);
+
+    // ---- the night's action rules ----
+    member("shot_mafia", &G::shot_mafia);
+    member("suggest_shot_mafia", &G::suggest_shot_mafia);
+    member("nato", &G::nato);
+    member("suggestnato", &G::suggestnato);
+    member("joker", &G::joker);
+    member("suggest_joker", &G::suggest_joker);
+    member("mozakere", &G::mozakere);
+    member("gerogangir", &G::gerogangir);
+    member("dr_lector", &G::dr_lector);
+    member("kargah", &G::kargah);
+    member("doctor", &G::doctor);
+    member("negahban", &G::negahban);
+    member("taktirandaz", &G::taktirandaz);
+    member("takavar", &G::takavar);
+    member("guner_war", &G::guner_war);
+    member("guner_fake", &G::guner_fake);
+    member("chk_arested", &G::chk_arested);
+    member("reverse_arested_action", &G::reverse_arested_action);
+    member("chk_rol_is_mafia", &G::chk_rol_is_mafia);
+    member("review_turn_rules", &G::review_turn_rules);
+    member("act_recorded", &G::act_recorded);
 
     // ---- the night's result, its log and the dawn ----
+    member("calculate_last_night", &G::calculate_last_night);
     member("put_all_action", &G::put_all_action);
     member("after_night", &G::after_night);
     member("clear_act_for_new_day", &G::clear_act_for_new_day);
-    member("chk_player_mafia_estelam", &G::chk_player_mafia_estelam);
 
     services_rows();
     service_scripts();
