@@ -24,7 +24,7 @@ const char* const caption_back = "بازگشت";
 enum need : unsigned {
     is_new = 1u << 0,           // no button of the same identity in the panel yet
     is_free = 1u << 1,          // the player is not handcuffed
-    in_phase5 = 1u << 2,        // the night actions, not the review
+    actions_round = 1u << 2,        // the night actions, not the review
     nato_alive = 1u << 3,
     goodman_alive = 1u << 4,
     may_negotiate = 1u << 5,
@@ -79,10 +79,10 @@ const menu_row menu[] = {
     {{role_id::nato}, dead, "ناتویی", is_new | is_free, true, &G::show_panel_nato_act_pl},
     {{role_id::nato}, dead, "پیشنهاد جوکری", joker_acted | is_new, true, &G::suggest_joker},
 
-    {{role_id::joker}, alive, "جوکری", is_new | in_phase5 | is_free, false, &G::joker},
+    {{role_id::joker}, alive, "جوکری", is_new | actions_round | is_free, false, &G::joker},
     {{role_id::joker}, alive, "پیشنهاد شلیک", is_new, true, &G::suggest_shot_mafia},
     {{role_id::joker}, alive, "پیشنهاد ناتویی", nato_alive | is_new, true, &G::show_panel_suggestnato_act_pl},
-    {{role_id::joker}, dead, "جوکری", is_new | in_phase5 | is_free, true, &G::joker},
+    {{role_id::joker}, dead, "جوکری", is_new | actions_round | is_free, true, &G::joker},
     {{role_id::joker}, dead, "شلیک", is_new, true, &G::shot_mafia},
     {{role_id::joker}, dead, "پیشنهاد شلیک", is_new, true, &G::suggest_shot_mafia},
     {{role_id::joker}, dead, "پیشنهاد ناتویی", nato_alive | is_new, true, &G::show_panel_suggestnato_act_pl},
@@ -102,17 +102,17 @@ const menu_row menu[] = {
     {{role_id::dr_lektor}, dead, "پیشنهاد جوکری", joker_acted | is_new, true, &G::suggest_joker},
     {{role_id::dr_lektor}, dead, "پیشنهاد ناتویی", nato_alive | is_new, true, &G::show_panel_suggestnato_act_pl},
 
-    {{role_id::gerogangir}, alive, "گروگانگیری", is_new | in_phase5 | is_free, false, &G::gerogangir},
+    {{role_id::gerogangir}, alive, "گروگانگیری", is_new | actions_round | is_free, false, &G::gerogangir},
     {{role_id::gerogangir}, dead, "گروگانگیری", is_new | is_free, false, &G::gerogangir},
     {{role_id::gerogangir}, dead, "شلیک", is_new | last_is_hostage_taker, false, &G::shot_mafia},
 
-    {{role_id::kargah}, any, "استعلام", in_phase5 | is_free, false, &G::kargah},
+    {{role_id::kargah}, any, "استعلام", actions_round | is_free, false, &G::kargah},
     {{role_id::doctor}, any, "نجات", is_free, false, &G::doctor},
-    {{role_id::negahban}, any, "نگهبانی", in_phase5 | is_free, false, &G::negahban},
+    {{role_id::negahban}, any, "نگهبانی", actions_round | is_free, false, &G::negahban},
     {{role_id::taktirandaz}, any, "شلیک", sniper_may_shoot | is_free, false, &G::taktirandaz},
     {{role_id::takavar}, any, "شلیک", commando_has_shots | is_free, false, &G::takavar},
-    {{role_id::gunner}, any, "تفنگ جنگی", in_phase5 | is_free | war_gun_left, false, &G::guner_war},
-    {{role_id::gunner}, any, "تفنگ مشقی", in_phase5 | is_free | training_gun_left, false, &G::guner_fake},
+    {{role_id::gunner}, any, "تفنگ جنگی", actions_round | is_free | war_gun_left, false, &G::guner_war},
+    {{role_id::gunner}, any, "تفنگ مشقی", actions_round | is_free | training_gun_left, false, &G::guner_fake},
 };
 
 bool names_role(const std::array<const char*, 3>& roles, const std::string& name_rol) {
@@ -147,7 +147,7 @@ void game_ctrl::show_btn_for_rol_night(const std::string& name_rol, bool dastban
     auto holds = [&](unsigned needs, const char* caption) {
         if ((needs & is_new) && chk_btn_avaible(caption)) return false;
         if ((needs & is_free) && dastband) return false;
-        if ((needs & in_phase5) && nm_night != phase::night_actions) return false;
+        if ((needs & actions_round) && nm_night != phase::night_actions) return false;
         if ((needs & nato_alive) && !chk_nato_live()) return false;
         if ((needs & goodman_alive) && !chk_goodman_live()) return false;
         if ((needs & may_negotiate) && !chk_can_mozakere()) return false;
