@@ -110,6 +110,37 @@ const invariant all[] = {
     // ---- day ----
 
     // ---- night and its resolution ----
+    {"the action panel open without the night screen",
+     [](const game_ctrl& g) { return !g.panel_pl_act_night.shown || g.panel_act_night.shown; }},
+    {"a night round without its turn list",
+     [](const game_ctrl& g) {
+         if (!g.chk_game_run() || !g.panel_act_night.shown) return true;
+         if (g.nm_night != phase::night_actions && g.nm_night != phase::night_review) return true;
+         return !g.players_talk.empty() && static_cast<size_t>(g.mx_pl_talk) == g.players_talk.size();
+     }},
+    {"a target row names nobody at the table, or somebody twice",
+     [](const game_ctrl& g) {
+         if (!g.chk_game_run()) return true;
+         std::set<std::string> seen;
+         for (const auto& r : g.content_act_night.rows) {
+             const auto* t = std::get_if<btn_select_pl_night>(&r);
+             if (!t) continue;
+             if (!g.seat_of(t->namepl) || !seen.insert(t->namepl).second) return false;
+         }
+         return true;
+     }},
+    {"a night's choice names nobody at the table",
+     [](const game_ctrl& g) {
+         if (!g.chk_game_run()) return true;
+         const auto& n = g.all_act_night_ctrl;
+         for (const std::string* f :
+              {&n.selected_pl, &n.shot_mafia, &n.suggest_shot, &n.nato_mafia, &n.suggest_nato, &n.joker_mafia,
+               &n.suggest_joker, &n.mozakere_mafia, &n.arest_mafia, &n.save_by_dr_lector_mafia,
+               &n.research_by_kargah, &n.save_by_doctor, &n.protected_by_negahban, &n.shot_by_taktirandaz,
+               &n.shot_by_takavar, &n.have_gun_war, &n.have_gun_fake})
+             if (!f->empty() && !g.seat_of(*f)) return false;
+         return true;
+     }},
 
     // ---- guns and cards ----
     {"a card twice in the deck, or a drawn card still in it",

@@ -118,6 +118,8 @@ void game_ctrl::start_new_game() {
     sched.cancel(fill_no_vote_timer);
     all_action_game.clear();
     all_act_night_ctrl = night_controller{};
+    // The last game's night lists name its players, who may have left the roster since.
+    disable_all_pl_selectable_btn_night();
     tmp_role.all_rols.clear();
     all_act_night_ctrl.game_started = true;
     taktirandaz_first_night_shoot = toggle_taktirandaz.on;
@@ -270,6 +272,7 @@ void game_ctrl::clear_older_game_to_new_game() {
     panel_show_rol.shown = false;
     panel_pass.shown = false;
     panel_pl_act_night.shown = false;
+    disable_all_pl_selectable_btn_night();
     panel_prompt_vote.shown = false;
     panel_talk.shown = false;
     // A card screen or a gun panel of the dropped game must not stay open over the next one.

@@ -158,6 +158,9 @@ void game_ctrl::show_my_act(int32_t) {
 
 void game_ctrl::show_panel_night_act_pl(const std::string& selectedpl) {
     if (!night_round(nm_night)) return;
+    // Only a living player's row can be tapped; any other name is nobody's target.
+    const base_rol* target = seat_of(selectedpl);
+    if (!target || !target->alive()) return;
     all_act_night_ctrl.selected_pl = selectedpl;
     txt_hint_select_pl_for_act.text = heading_act_head + selectedpl;
     content_pl_act_night.clear();

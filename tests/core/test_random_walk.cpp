@@ -98,6 +98,8 @@ TEST_F(random_walk, any_sequence_of_reachable_actions_keeps_the_game_consistent)
     }
     // The walk must get deep enough into games to mean something.
     EXPECT_GE(phases_seen.size(), 5u) << [&] { std::string s; for (int p : phases_seen) s += std::to_string(p) + " "; return s; }();
+    // Into the night and through its review, with every invariant checked at each tap there.
+    EXPECT_TRUE(phases_seen.count(phase::night_actions) && phases_seen.count(phase::night_review));
     std::string seen;
     for (int p : phases_seen) seen += std::to_string(p) + " ";
     RecordProperty("phases_seen", seen);

@@ -68,7 +68,13 @@ struct action_menu : night_round_fixture {
             }
             if (g.nm_night != phase::night_review) return {"(not in the review)"};
         }
-        const std::string target = c.actor == 0 ? "p1" : "p0";
+        // Any living player other than the actor: the buttons do not depend on him.
+        std::string target = "p" + std::to_string(c.actor);
+        for (const auto& s : g.all_rols_game)
+            if (s.alive() && s.name_player != target) {
+                target = s.name_player;
+                break;
+            }
         g.show_panel_night_act_pl(target);
         auto got = captions();
         if (got.empty() || got.back() != fake_shot) return {"(no fake shot last)"};

@@ -104,6 +104,17 @@ TEST_F(night_round, a_citizen_has_the_fake_shot_only_and_it_records_nothing) {
     EXPECT_EQ(drive::value_json(after), drive::value_json(before));
 }
 
+TEST_F(night_round, a_name_that_is_no_living_target_opens_nothing) {
+    put_out("b");
+    night_from("a");
+    show_list();
+    for (const char* name : {"b", "zz", ""}) {
+        g.show_panel_night_act_pl(name);
+        EXPECT_FALSE(g.panel_pl_act_night.shown) << name;
+        EXPECT_EQ(g.all_act_night_ctrl.selected_pl, "") << name;
+    }
+}
+
 TEST_F(night_round, a_handcuffed_player_gets_the_restricted_buttons_then_the_alert_then_the_fake_shot) {
     g.all_act_night_ctrl.player_dastband = "e";  // the doctor
     night_from("e");
