@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/game_ctrl.h"
+#include "core/ids.h"
 #include "platform/headless/headless.h"
 #include "ui/bindings.h"
 #include "ui/game_bridge.h"
@@ -47,6 +48,38 @@ void refresh_after_a_rebuilt_list(benchmark::State& state) {
     }
 }
 BENCHMARK(refresh_after_a_rebuilt_list);
+
+// The tap that hands the phone on in a 20-player night, to the views brought
+// up to date with the next player's list: well inside one frame.
+void night_hand_on_to_rebuilt_list_20(benchmark::State& state) {
+    world w;
+    auto& g = w.g;
+    for (int i = 0; i < 20; ++i) {
+        g.players.push_back("بازیکن " + std::to_string(i + 1));
+        g.players_pass.push_back("123");
+    }
+    g.selected_rols_game.clear();
+    for (const auto& r : g.all_base_rols) {
+        ravi::base_rol s;
+        s.all_rols.push_back(r);
+        s.name_baserol = r.Displayname;
+        g.selected_rols_game.push_back(s);
+    }
+    g.toggle_plpass.on = false;
+    g.start_new_game();
+    g.go_to_phase(ravi::phase::night_actions);
+    g.btn_next_act_night.shown = true;
+    w.bridge.refresh();
+    for (auto _ : state) {
+        g.nm_pl_talk = 0;  // an endless round
+        w.ui.click("btn_next_act_night");
+        w.ui.click("btn_show_myact_night");
+        g.btn_next_act_night.shown = true;
+        w.bridge.refresh();
+        g.alerts.clear();
+    }
+}
+BENCHMARK(night_hand_on_to_rebuilt_list_20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

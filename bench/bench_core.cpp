@@ -3,6 +3,7 @@
 
 #include "core/catalogue.h"
 #include "core/game_ctrl.h"
+#include "core/ids.h"
 #include "platform/headless/headless.h"
 
 namespace {
@@ -83,6 +84,36 @@ void deal_20_and_start(benchmark::State& state) {
     }
 }
 BENCHMARK(deal_20_and_start)->Unit(benchmark::kMicrosecond);
+
+// The phone handed on in the night of a 20-player game: the next turn opened
+// and the next player's target list rebuilt, markers and all.
+void night_next_player_list_20(benchmark::State& state) {
+    ravi::headless::headless_platform hp;
+    hp.store.set_string("players", roster_json(20, false));
+    hp.store.set_string("playerspass", roster_json(20, true));
+    hp.store.set_string("rols", twenty_seats_json());
+    ravi::game_ctrl g(hp.view);
+    g.start_up();
+    g.toggle_plpass.on = false;
+    g.load_players();
+    g.load_rol();
+    g.start_new_game();
+    g.go_to_phase(ravi::phase::night_actions);
+    auto& n = g.all_act_night_ctrl;
+    n.shot_mafia = n.suggest_shot = g.players[3];
+    n.joker_mafia = n.suggest_nato = g.players[7];
+    n.suggested_rol_nato = "دکتر";
+    for (auto _ : state) {
+        g.nm_pl_talk = 0;  // an endless round
+        g.next_pl_act_night();
+        g.show_my_act(0);
+        benchmark::DoNotOptimize(g.content_act_night.rows.size());
+        hp.random.draws.clear();
+        g.alerts.clear();
+    }
+    state.counters["rows"] = static_cast<double>(g.content_act_night.rows.size());
+}
+BENCHMARK(night_next_player_list_20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -303,7 +303,7 @@ struct guess_panels : night_round_fixture {
         night_round_fixture::SetUp();
         deal({"a", "b", "c", "d", "e", "f", "g", "h"},
              {S({godfather}), S({nato}), S({kargah}), S({negahban}), S({zerehpoosh}), S({citizen1}), S({doctor}),
-              S({doctor})});
+              S({takavar})});
         put_out("c");  // a dead detective is still offered
         night_from("b");
         g.seat_of("d")->all_rols[0].NmHealth = 0;  // the guard without his shield is not offered
@@ -315,7 +315,7 @@ TEST_F(guess_panels, the_guess_offers_city_roles_as_tiles_with_pictures_and_a_wa
     g.show_panel_nato_act_pl();
     EXPECT_TRUE(g.panel_pl_act_night.shown);
     EXPECT_EQ(g.txt_hint_select_pl_for_act.text, "اقدام برای e");
-    EXPECT_EQ(captions(), (std::vector<std::string>{"کارگاه", "ذره پوش", "دکتر", "دکتر", "بازگشت"}));
+    EXPECT_EQ(captions(), (std::vector<std::string>{"کارگاه", "ذره پوش", "دکتر", "تکاور", "بازگشت"}));
     const auto& tile = g.content_pl_act_night.rows[0];
     EXPECT_EQ(tile.pic.pic, "role_kargah");
     EXPECT_TRUE(tile.pic.shown);
@@ -341,7 +341,7 @@ TEST_F(guess_panels, the_way_back_records_nothing) {
 TEST_F(guess_panels, the_suggestion_offers_the_same_tiles_without_pictures_and_no_way_back) {
     g.all_act_night_ctrl.selected_pl = "f";
     g.show_panel_suggestnato_act_pl();
-    EXPECT_EQ(captions(), (std::vector<std::string>{"کارگاه", "ذره پوش", "دکتر", "دکتر"}));
+    EXPECT_EQ(captions(), (std::vector<std::string>{"کارگاه", "ذره پوش", "دکتر", "تکاور"}));
     EXPECT_FALSE(g.content_pl_act_night.rows[0].pic.shown);
     EXPECT_EQ(g.content_pl_act_night.rows[0].pic.pic, "role_kargah");
     press("کارگاه");
