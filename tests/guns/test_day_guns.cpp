@@ -275,26 +275,33 @@ TEST_F(day_guns, a_holder_of_both_guns_fires_the_war_gun_first) {
 }
 
 TEST_F(day_guns, a_shot_that_ends_the_game_stops_the_countdowns) {
-    // The last mafia member falls while the speaker's countdown runs.
-    put_out("e");
-    talk_day("c", "");
-    ASSERT_EQ(ui.click("btn_talk"), "");
-    advance(10'000);
-    ASSERT_EQ(g.txt_timer_talk.text, "55");
-    fire("c", "f");
-    EXPECT_TRUE(g.all_act_night_ctrl.game_end);
-    EXPECT_TRUE(g.panel_game_end.shown);
-    EXPECT_EQ(g.txt_result_game.text, "تیم شهر پیروز شد");
-    EXPECT_FALSE(g.panel_talk.shown);
-    EXPECT_FALSE(g.sched.running(g.court_talk));
-    EXPECT_FALSE(g.sched.running(g.court_chalesh));
-    hp.sound.events = nlohmann::json::array();
-    advance(120'000);
-    EXPECT_EQ(played("src", snd::time_up), 0);
-    EXPECT_EQ(g.txt_timer_talk.text, "55");
-    EXPECT_EQ(g.sched.pending(), 0u);
-    EXPECT_EQ(g.all_action_game.back(), "c به f با نقش پدرخوانده شلیک جنگی کرد");
-    EXPECT_EQ(g.content_all_act.rows.back().txt.text, "c به f با نقش پدرخوانده شلیک جنگی کرد");
+    // The last mafia member falls while the speaker's countdown, or a challenge, runs.
+    for (const char* running : {"btn_talk", "btn_chalesh"}) {
+        SCOPED_TRACE(running);
+        table({seat({godfather}), seat({zerehpoosh}), seat({doctor}), seat({gunner}), seat({simplemafia1}),
+               seat({citizen1})});
+        put_out("e");
+        talk_day("c", "");
+        ASSERT_EQ(ui.click(running), "");
+        advance(10'000);
+        label& shown = std::string(running) == "btn_talk" ? g.txt_timer_talk : g.txt_timer_chalesh;
+        ASSERT_EQ(shown.text, std::string(running) == "btn_talk" ? "55" : "35");
+        fire("c", "f");
+        EXPECT_TRUE(g.all_act_night_ctrl.game_end);
+        EXPECT_TRUE(g.panel_game_end.shown);
+        EXPECT_EQ(g.txt_result_game.text, "تیم شهر پیروز شد");
+        EXPECT_FALSE(g.panel_talk.shown);
+        EXPECT_FALSE(g.sched.running(g.court_talk));
+        EXPECT_FALSE(g.sched.running(g.court_chalesh));
+        const std::string frozen = shown.text;
+        hp.sound.events = nlohmann::json::array();
+        advance(120'000);
+        EXPECT_EQ(played("src", snd::time_up), 0);
+        EXPECT_EQ(shown.text, frozen);
+        EXPECT_EQ(g.sched.pending(), 0u);
+        EXPECT_EQ(g.all_action_game.back(), "c به f با نقش پدرخوانده شلیک جنگی کرد");
+        EXPECT_EQ(g.content_all_act.rows.back().txt.text, "c به f با نقش پدرخوانده شلیک جنگی کرد");
+    }
 }
 
 }  // namespace
