@@ -468,22 +468,23 @@ public:
     button btn_show_status_city{false, true};
 
     // ---- last-move cards (cards/last_card.cpp) ----
-    void start_choose_last_card();
-    void show_random_last_card();
-    void start_use_last_card();
-    void set_pl_item_for_last_card();
+    // A player voted out draws a card from the game's deck (lastcard_game) and
+    // makes one last move with it; the card's name is kept in choosed_last_card.
+    void start_choose_last_card();     // the exit vote hands over: the card screen opens face down
+    void show_random_last_card();      // the draw control: first press draws, second applies
+    void start_use_last_card();        // the reveal card at once, the others open their target list
+    void set_pl_item_for_last_card();  // the living players in roster order
     void choose_pl_lastcard(const std::string& plname);
-    void after_choose_last_card();
-    // The card pictures, parallel to base_last_card, and the picture of a card's back.
-    std::vector<std::string> list_img_last_card;
-    std::string pic_last_card_dif;
-    panel panel_lastcard;
-    label txt_hint_last_card;
-    panel base_obj_last_card;
+    void after_choose_last_card();     // the exit is announced; the next phase
+    std::vector<std::string> list_img_last_card;  // the card pictures, parallel to base_last_card
+    std::string pic_last_card_dif;                // the picture of a card's back
+    panel panel_lastcard;                   // the card screen
+    label txt_hint_last_card;               // whose card it is, then what to do with it
+    panel base_obj_last_card;               // the card: picture and name
     image img_last_card;
-    label txt_name_last_card;
+    label txt_name_last_card;               // "......" until the draw
     button btn_choose_rndm_lastcard{false, true};
-    panel base_scrol_last_card;
+    panel base_scrol_last_card;             // the target list, instead of the card
     container<lastcard_target_row> content_scroll_last_card;
 
     // ---- the night round (night/night_round.cpp) ----
@@ -559,19 +560,21 @@ public:
     label txt_remain_estelam;
 
     // ---- day guns (guns/day_guns.cpp) ----
-    void open_panel_gun();
+    // A player handed a gun at night (have_gun_war, have_gun_fake) fires it
+    // in the talk day, after his code; the counters fall when a gun is fired.
+    void open_panel_gun();                              // btn_start_gun: the living seats as shooters
     void close_panel_gun();
-    void choose_pl_use_gun(const std::string& namepl);
-    void show_prompt_gun(const std::string& name);
-    void exit_prompt_gun();
-    void start_shooting();
-    void shoot_gun_war(const std::string& namepl);
-    void shoot_gun_fake();
-    void alert_after_gun(const std::string& plname, bool ismafia);
+    void choose_pl_use_gun(const std::string& namepl);  // a shooter: his code, then the targets
+    void show_prompt_gun(const std::string& name);      // a target: the confirmation
+    void exit_prompt_gun();                             // back to the targets
+    void start_shooting();                              // the war gun first, else the training gun
+    void shoot_gun_war(const std::string& namepl);      // out, unless the armour holds
+    void shoot_gun_fake();                              // harms nobody
+    void alert_after_gun(const std::string& plname, bool ismafia);  // the exit, with the side said openly
     panel panel_gun;
-    label txt_hint_gun;
+    label txt_hint_gun;                      // who is to be chosen: the shooter, then the target
     container<btn_gun_controller> content_gun;
-    panel panel_alert_gun;
+    panel panel_alert_gun;                   // the confirmation of a shot
     label txt_prompt_gun;
 };
 
