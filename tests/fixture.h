@@ -8,6 +8,7 @@
 
 #include "core/catalogue.h"
 #include "core/game_ctrl.h"
+#include "done.h"
 #include "platform/headless/headless.h"
 #include "ui/bindings.h"
 

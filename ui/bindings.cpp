@@ -212,15 +212,16 @@ bool bindings::visible(int i) const {
     return true;
 }
 
-std::string bindings::reach_error(int i) const {
-    if (i < 0) return "unknown control";
+outcome bindings::reach(int i) const {
+    if (i < 0) return outcome::refused("unknown control");
     const auto& e = entries_[static_cast<size_t>(i)];
-    if (!visible(i)) return "control is hidden: " + e.name;
-    if (auto* b = std::get_if<button*>(&e.ref); b && !(*b)->interactable) return "control is not interactable: " + e.name;
+    if (!visible(i)) return outcome::refused("control is hidden: " + e.name);
+    if (auto* b = std::get_if<button*>(&e.ref); b && !(*b)->interactable)
+        return outcome::refused("control is not interactable: " + e.name);
     for (size_t j = static_cast<size_t>(i) + 1; j < entries_.size(); ++j)
         if (entries_[j].blocks && visible(static_cast<int>(j)))
-            return e.name + " lies under " + entries_[j].name;
-    return {};
+            return outcome::refused(e.name + " lies under " + entries_[j].name);
+    return outcome::done();
 }
 
 void bindings::check_invariants() const {
@@ -233,75 +234,75 @@ void bindings::check_invariants() const {
 #endif
 }
 
-bool bindings::reachable(int i) const { return reach_error(i).empty(); }
+bool bindings::reachable(int i) const { return reach(i).ok(); }
 
-std::string bindings::click(std::string_view name) {
+outcome bindings::click(std::string_view name) {
     const int i = index_of(name);
-    if (i < 0) return "unknown control: " + std::string(name);
+    if (i < 0) return outcome::refused("unknown control: " + std::string(name));
     const auto& e = entries_[static_cast<size_t>(i)];
-    if (e.kind != control_kind::button) return "not a button: " + e.name;
-    if (auto err = reach_error(i); !err.empty()) return err;
-    if (!e.action) return "button does nothing yet: " + e.name;
+    if (e.kind != control_kind::button) return outcome::refused("not a button: " + e.name);
+    if (auto r = reach(i); !r) return r;
+    if (!e.action) return outcome::refused("button does nothing yet: " + e.name);
     auto act = e.action;
     act();
     check_invariants();
-    return {};
+    return outcome::done();
 }
 
-std::string bindings::press(std::string_view name) {
+outcome bindings::press(std::string_view name) {
     const int i = index_of(name);
-    if (i < 0) return "unknown control: " + std::string(name);
+    if (i < 0) return outcome::refused("unknown control: " + std::string(name));
     const auto& e = entries_[static_cast<size_t>(i)];
-    if (e.kind != control_kind::hold_button) return "not a hold control: " + e.name;
-    if (auto err = reach_error(i); !err.empty()) return err;
+    if (e.kind != control_kind::hold_button) return outcome::refused("not a hold control: " + e.name);
+    if (auto r = reach(i); !r) return r;
     auto act = e.action;
     act();
     check_invariants();
-    return {};
+    return outcome::done();
 }
 
-std::string bindings::release(std::string_view name) {
+outcome bindings::release(std::string_view name) {
     const int i = index_of(name);
-    if (i < 0) return "unknown control: " + std::string(name);
+    if (i < 0) return outcome::refused("unknown control: " + std::string(name));
     const auto& e = entries_[static_cast<size_t>(i)];
-    if (e.kind != control_kind::hold_button) return "not a hold control: " + e.name;
+    if (e.kind != control_kind::hold_button) return outcome::refused("not a hold control: " + e.name);
     // A finger lifted from a control that has just been hidden still ends the hold.
     if (!visible(i) && e.release) {
         auto rel = e.release;
         rel();
         check_invariants();
-        return {};
+        return outcome::done();
     }
-    if (auto err = reach_error(i); !err.empty()) return err;
+    if (auto r = reach(i); !r) return r;
     auto rel = e.release;
     rel();
     check_invariants();
-    return {};
+    return outcome::done();
 }
 
-std::string bindings::set_text(std::string_view name, const std::string& text) {
+outcome bindings::set_text(std::string_view name, const std::string& text) {
     const int i = index_of(name);
-    if (i < 0) return "unknown control: " + std::string(name);
+    if (i < 0) return outcome::refused("unknown control: " + std::string(name));
     const auto& e = entries_[static_cast<size_t>(i)];
     auto* inp = std::get_if<text_input*>(&e.ref);
-    if (!inp) return "not a text input: " + e.name;
-    if (auto err = reach_error(i); !err.empty()) return err;
+    if (!inp) return outcome::refused("not a text input: " + e.name);
+    if (auto r = reach(i); !r) return r;
     (*inp)->text = text;
     if (e.action) {
         auto act = e.action;
         act();
         check_invariants();
     }
-    return {};
+    return outcome::done();
 }
 
-std::string bindings::set_on(std::string_view name, bool on) {
+outcome bindings::set_on(std::string_view name, bool on) {
     const int i = index_of(name);
-    if (i < 0) return "unknown control: " + std::string(name);
+    if (i < 0) return outcome::refused("unknown control: " + std::string(name));
     const auto& e = entries_[static_cast<size_t>(i)];
     auto* t = std::get_if<toggle*>(&e.ref);
-    if (!t) return "not a toggle: " + e.name;
-    if (auto err = reach_error(i); !err.empty()) return err;
+    if (!t) return outcome::refused("not a toggle: " + e.name);
+    if (auto r = reach(i); !r) return r;
     const bool changed = (*t)->on != on;
     (*t)->on = on;
     if (changed && e.action) {  // a toggle's handler runs on a change only
@@ -309,43 +310,44 @@ std::string bindings::set_on(std::string_view name, bool on) {
         act();
         check_invariants();
     }
-    return {};
+    return outcome::done();
 }
 
-std::string bindings::tap(std::string_view container_name, size_t row, std::string_view op) {
+outcome bindings::tap(std::string_view container_name, size_t row, std::string_view op) {
     const int i = index_of(container_name);
-    if (i < 0) return "unknown control: " + std::string(container_name);
+    if (i < 0) return outcome::refused("unknown control: " + std::string(container_name));
     const auto& e = entries_[static_cast<size_t>(i)];
     auto* c = std::get_if<container_base*>(&e.ref);
-    if (!c) return "not a list container: " + e.name;
-    if (auto err = reach_error(i); !err.empty()) return err;
-    if (row >= (*c)->size()) return "no row " + std::to_string(row) + " in " + e.name;
+    if (!c) return outcome::refused("not a list container: " + e.name);
+    if (auto r = reach(i); !r) return r;
+    if (row >= (*c)->size()) return outcome::refused("no row " + std::to_string(row) + " in " + e.name);
     const auto ops = (*c)->row_ops(row);
     if (std::find(ops.begin(), ops.end(), op) == ops.end())
-        return "row of " + e.name + " has no operation '" + std::string(op) + "'";
-    if (!(*c)->invoke(row, op)) return "row of " + e.name + " has no operation '" + std::string(op) + "'";
+        return outcome::refused("row of " + e.name + " has no operation '" + std::string(op) + "'");
+    if (!(*c)->invoke(row, op))
+        return outcome::refused("row of " + e.name + " has no operation '" + std::string(op) + "'");
     check_invariants();
-    return {};
+    return outcome::done();
 }
 
-std::string bindings::tap_text(std::string_view container_name, const std::string& text, std::string_view op) {
+outcome bindings::tap_text(std::string_view container_name, const std::string& text, std::string_view op) {
     const int i = index_of(container_name);
-    if (i < 0) return "unknown control: " + std::string(container_name);
+    if (i < 0) return outcome::refused("unknown control: " + std::string(container_name));
     auto* c = std::get_if<container_base*>(&entries_[static_cast<size_t>(i)].ref);
-    if (!c) return "not a list container: " + std::string(container_name);
+    if (!c) return outcome::refused("not a list container: " + std::string(container_name));
     for (size_t r = 0; r < (*c)->size(); ++r) {
         if ((*c)->row_caption(r) == text) return tap(container_name, r, op);
         const auto j = (*c)->row_json(r);
         if (j.contains("name") && j["name"].is_string() && j["name"] == text) return tap(container_name, r, op);
     }
-    return "no row reads '" + text + "' in " + std::string(container_name);
+    return outcome::refused("no row reads '" + text + "' in " + std::string(container_name));
 }
 
-std::string bindings::close_alert(size_t position) {
-    if (position >= g_.alerts.size()) return "no alert at " + std::to_string(position);
+outcome bindings::close_alert(size_t position) {
+    if (position >= g_.alerts.size()) return outcome::refused("no alert at " + std::to_string(position));
     g_.alerts.invoke(position, "close_alert");
     check_invariants();
-    return {};
+    return outcome::done();
 }
 
 nlohmann::json bindings::touchable() const {

@@ -34,6 +34,26 @@ struct control_entry {
     std::function<void()> release;  // hold buttons
 };
 
+// What a touch or a driver command came to: done, or refused and why
+// (English, for the driver, the log and the tests).
+class outcome {
+public:
+    static outcome done() { return {}; }
+    static outcome refused(std::string why) {
+        outcome o;
+        o.refused_ = true;
+        o.why_ = std::move(why);
+        return o;
+    }
+    bool ok() const { return !refused_; }
+    explicit operator bool() const { return ok(); }
+    const std::string& why() const { return why_; }  // empty when done
+
+private:
+    bool refused_ = false;
+    std::string why_;
+};
+
 class bindings {
 public:
     // With the service components, their controls join the table (add_services).
@@ -48,15 +68,14 @@ public:
     // Visible, interactable, and under no shown panel that takes all touches.
     bool reachable(int i) const;
 
-    // Each answers "" when done, otherwise why it was refused (English, for the driver).
-    std::string click(std::string_view name);
-    std::string press(std::string_view name);
-    std::string release(std::string_view name);
-    std::string set_text(std::string_view name, const std::string& text);
-    std::string set_on(std::string_view name, bool on);
-    std::string tap(std::string_view container_name, size_t row, std::string_view op = "");
-    std::string tap_text(std::string_view container_name, const std::string& text, std::string_view op = "");
-    std::string close_alert(size_t position);
+    outcome click(std::string_view name);
+    outcome press(std::string_view name);
+    outcome release(std::string_view name);
+    outcome set_text(std::string_view name, const std::string& text);
+    outcome set_on(std::string_view name, bool on);
+    outcome tap(std::string_view container_name, size_t row, std::string_view op = "");
+    outcome tap_text(std::string_view container_name, const std::string& text, std::string_view op = "");
+    outcome close_alert(size_t position);
 
     // What a person could touch now, as driver commands, in screen order.
     nlohmann::json touchable() const;
@@ -74,7 +93,7 @@ public:
 private:
     int add(std::string name, control_ref ref, control_kind kind, int parent, std::function<void()> action = {},
             std::function<void()> release = {}, bool blocks = false);
-    std::string reach_error(int i) const;
+    outcome reach(int i) const;  // refused when a person could not touch control i now
     void check_invariants() const;  // after every action, in Debug builds
     // Buttons that carry no state of the controller live here.
     button* plain() { return &plain_.emplace_back(); }

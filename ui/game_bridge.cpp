@@ -35,12 +35,12 @@ control_object* game_bridge::control(const QString& name) const {
     return c;
 }
 
-QString game_bridge::done(const char* action, const std::string& why) {
-    if (why.empty()) {
+QString game_bridge::done(const char* action, const outcome& o) {
+    if (o) {
         refresh();
         return {};
     }
-    const QString w = QString::fromStdString(why);
+    const QString w = QString::fromStdString(o.why());
     qCInfo(ravi_log) << action << "refused:" << w;
     emit refused(QLatin1String(action), w);
     return w;
@@ -57,12 +57,12 @@ QString game_bridge::setText(const QString& name, const QString& text) {
 QString game_bridge::setOn(const QString& name, bool on) { return done("setOn", ui_.set_on(name.toStdString(), on)); }
 
 QString game_bridge::tap(const QString& container, int row, const QString& op) {
-    if (row < 0) return done("tap", "no row " + std::to_string(row));
+    if (row < 0) return done("tap", outcome::refused("no row " + std::to_string(row)));
     return done("tap", ui_.tap(container.toStdString(), static_cast<size_t>(row), op.toStdString()));
 }
 
 QString game_bridge::closeAlert(int position) {
-    if (position < 0) return done("closeAlert", "no alert at " + std::to_string(position));
+    if (position < 0) return done("closeAlert", outcome::refused("no alert at " + std::to_string(position)));
     return done("closeAlert", ui_.close_alert(static_cast<size_t>(position)));
 }
 

@@ -57,7 +57,7 @@ signals:
     void refused(const QString& action, const QString& why);
 
 private:
-    QString done(const char* action, const std::string& why);
+    QString done(const char* action, const outcome& o);
     bindings& ui_;
     std::vector<control_object*> controls_;
     QHash<QString, control_object*> by_name_;

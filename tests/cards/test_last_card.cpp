@@ -28,16 +28,16 @@ struct last_card : day_fixture {
     // Votes `name` out with the vote screen, which opens the card screen.
     void vote_out(const std::string& name) {
         enter(phase::exit_vote);
-        ASSERT_EQ(ui.tap_text("content_night", name), "");
-        ASSERT_EQ(ui.click("btn_vote_yes"), "");
+        ASSERT_TRUE(done(ui.tap_text("content_night", name)));
+        ASSERT_TRUE(done(ui.click("btn_vote_yes")));
     }
     // The first press of the draw control, taking the card at deck position `p`.
     void draw(int32_t p) {
         queue_random({p});
-        ASSERT_EQ(ui.click("btn_choose_rndm_lastcard"), "");
+        ASSERT_TRUE(done(ui.click("btn_choose_rndm_lastcard")));
     }
-    void use() { ASSERT_EQ(ui.click("btn_choose_rndm_lastcard"), ""); }
-    void target(const std::string& name) { ASSERT_EQ(ui.tap_text("content_scroll_last_card", name), ""); }
+    void use() { ASSERT_TRUE(done(ui.click("btn_choose_rndm_lastcard"))); }
+    void target(const std::string& name) { ASSERT_TRUE(done(ui.tap_text("content_scroll_last_card", name))); }
     std::vector<std::string> target_rows() const {
         std::vector<std::string> out;
         for (const auto& r : g.content_scroll_last_card.rows) out.push_back(r.namepl);

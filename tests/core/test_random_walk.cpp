@@ -47,7 +47,7 @@ TEST_F(random_walk, any_sequence_of_reachable_actions_keeps_the_game_consistent)
         if (seed % 2 == 0) {
             for (const char* b : {"btn_open_users", "btn_load_players", "btn_home_users", "btn_open_rol", "btn_load_rol",
                                   "btn_home_rols", "btn_new_game", "btn_start_new_game"})
-                ASSERT_EQ(table.click(b), "") << b;
+                ASSERT_TRUE(done(table.click(b))) << b;
             game.alerts.clear();
         }
         std::vector<std::string> held;
@@ -64,7 +64,7 @@ TEST_F(random_walk, any_sequence_of_reachable_actions_keeps_the_game_consistent)
             weights.push_back(4.0);  // let the clock run
             std::discrete_distribution<int> choose(weights.begin(), weights.end());
             const int pick = options.empty() ? -1 : choose(rng);
-            std::string err;
+            outcome err;
             if (pick < 0 || pick >= static_cast<int>(options.size())) {
                 headless::advance(game.sched, fresh.clock, static_cast<int64_t>(rng() % 1500));
                 for (const auto& h : held) table.release(h);
@@ -88,7 +88,7 @@ TEST_F(random_walk, any_sequence_of_reachable_actions_keeps_the_game_consistent)
                     else err = table.set_text(name, texts[rng() % std::size(texts)]);
                 }
             }
-            ASSERT_EQ(err, "") << "seed " << seed << " step " << step << ": " << options[static_cast<size_t>(pick)];
+            ASSERT_TRUE(done(err)) << "seed " << seed << " step " << step << ": " << options[static_cast<size_t>(pick)];
             const auto fault = consistency_fault(game);
             ASSERT_EQ(fault, "") << "seed " << seed << " step " << step;
             if (game.alerts.size() > 20) game.alerts.clear();

@@ -60,9 +60,9 @@ TEST_F(shell, each_alert_is_its_own_copy_and_closing_one_leaves_the_others) {
     g.show_alert("دو");
     g.show_alert("یک");
     EXPECT_EQ(alert_texts(), (std::vector<std::string>{"یک", "دو", "یک"}));
-    EXPECT_EQ(ui.close_alert(0), "");
+    EXPECT_TRUE(done(ui.close_alert(0)));
     EXPECT_EQ(alert_texts(), (std::vector<std::string>{"دو", "یک"}));
-    EXPECT_NE(ui.close_alert(5), "");
+    EXPECT_FALSE(done(ui.close_alert(5)));
 }
 
 TEST_F(shell, clips_go_to_their_channels_and_the_shield_clip_is_delayed) {
@@ -82,26 +82,26 @@ TEST_F(shell, background_toggle_mutes_without_stopping) {
     g.play_bgsnd(bg_snd::night);
     hp.sound.events.clear();
     g.panel_option.shown = true;
-    EXPECT_EQ(ui.set_on("toggle_bgsound", false), "");
+    EXPECT_TRUE(done(ui.set_on("toggle_bgsound", false)));
     EXPECT_TRUE(hp.sound.muted[static_cast<int>(channel::src_bg)]);
-    EXPECT_EQ(ui.set_on("toggle_bgsound", true), "");
+    EXPECT_TRUE(done(ui.set_on("toggle_bgsound", true)));
     const nlohmann::json expected =
         nlohmann::json::parse(R"([{"channel":"src_bg","muted":true},{"channel":"src_bg","muted":false}])");
     EXPECT_EQ(hp.sound.events, expected);  // no new play: the loop went on silently
 }
 
 TEST_F(shell, help_panel_opens_over_home_and_closes) {
-    EXPECT_EQ(ui.click("btn_open_help"), "");
+    EXPECT_TRUE(done(ui.click("btn_open_help")));
     EXPECT_TRUE(g.panel_help.shown);
-    EXPECT_NE(ui.click("btn_new_game"), "");  // covered by the help panel
-    EXPECT_EQ(ui.click("btn_close_help"), "");
+    EXPECT_FALSE(done(ui.click("btn_new_game")));  // covered by the help panel
+    EXPECT_TRUE(done(ui.click("btn_close_help")));
     EXPECT_FALSE(g.panel_help.shown);
 }
 
 TEST_F(shell, option_toggles_are_kept_for_the_next_start) {
     g.panel_option.shown = true;
-    EXPECT_EQ(ui.set_on("toggle_plpass", false), "");
-    EXPECT_EQ(ui.set_on("toggle_taktirandaz", true), "");
+    EXPECT_TRUE(done(ui.set_on("toggle_plpass", false)));
+    EXPECT_TRUE(done(ui.set_on("toggle_taktirandaz", true)));
     EXPECT_EQ(hp.store.get_int("toggle_plpass"), 0);
     EXPECT_EQ(hp.store.get_int("toggle_taktirandaz_first_shot"), 1);
     EXPECT_TRUE(hp.store.flushed);

@@ -108,14 +108,14 @@ TEST_F(game_end, end_screen_ways_out) {
     put_out("a");
     put_out("b");
     ASSERT_TRUE(g.game_end());
-    ASSERT_EQ(ui.click("btn_end_home"), "");
+    ASSERT_TRUE(done(ui.click("btn_end_home")));
     EXPECT_FALSE(g.panel_game_end.shown);
     EXPECT_EQ(ui.shown_panel(), main_panel::home);
     EXPECT_EQ(g.bg_img.pic, "bg_0");
 
     g.show_panel(main_panel::game);
     ASSERT_TRUE(g.game_end());
-    ASSERT_EQ(ui.click("btn_end_new_game"), "");  // the game is over: no hold-to-confirm
+    ASSERT_TRUE(done(ui.click("btn_end_new_game")));  // the game is over: no hold-to-confirm
     EXPECT_FALSE(g.panel_alert_game.shown);
     EXPECT_TRUE(g.panel_option.shown);
 }

@@ -13,7 +13,7 @@ struct talk : day_fixture {
 
 TEST_F(talk, talk_countdown_runs_to_zero_and_sounds_once) {
     enter(phase::day_talk, {0});
-    ASSERT_EQ(ui.click("btn_talk"), "");
+    ASSERT_TRUE(done(ui.click("btn_talk")));
     EXPECT_EQ(g.txt_timer_talk.text, "65");
     EXPECT_EQ(played("src", snd::talk_timer), 1);
     advance(1000);
@@ -57,15 +57,15 @@ TEST_F(talk, pressing_talk_again_restarts_from_full_length) {
 
 TEST_F(talk, challenge_stops_talk_and_talk_stops_challenge) {
     enter(phase::day_talk, {0});
-    ASSERT_EQ(ui.click("btn_talk"), "");
+    ASSERT_TRUE(done(ui.click("btn_talk")));
     advance(10000);
-    ASSERT_EQ(ui.click("btn_chalesh"), "");
+    ASSERT_TRUE(done(ui.click("btn_chalesh")));
     EXPECT_EQ(g.txt_timer_chalesh.text, "45");
     EXPECT_EQ(played("src", snd::challenge_timer), 1);
     advance(20000);
     EXPECT_EQ(g.txt_timer_talk.text, "55");  // frozen where the challenge cut in
     EXPECT_EQ(g.txt_timer_chalesh.text, "25");
-    ASSERT_EQ(ui.click("btn_talk"), "");
+    ASSERT_TRUE(done(ui.click("btn_talk")));
     EXPECT_EQ(g.txt_timer_talk.text, "65");
     advance(30000);
     EXPECT_EQ(g.txt_timer_chalesh.text, "25");
@@ -102,7 +102,7 @@ TEST_F(talk, introduction_day_and_talk_day_controls) {
         EXPECT_EQ(played("src_effect", effect::challenge_round), r.effect0);
         EXPECT_EQ(g.txt_timer_talk.text, "0");
         EXPECT_EQ(g.bg_img.pic, "bg_2");
-        EXPECT_EQ(ui.click("btn_chalesh").empty(), r.chalesh_shown);
+        EXPECT_EQ(ui.click("btn_chalesh").ok(), r.chalesh_shown);
         // the first countdown waits for the talk control
         g.sched.stop(g.court_talk);
         g.sched.stop(g.court_chalesh);
@@ -161,7 +161,7 @@ TEST_F(talk, seven_headings_in_roster_order_from_a_random_start) {
         EXPECT_EQ(g.txt_name_pl_talk.text, std::string(expected_names[turn]) + " صحبت میکند)" +
                                                std::to_string(turn + 1) + "/7(");
         if (turn < 6) {
-            ASSERT_EQ(ui.click("btn_next_talk"), "");
+            ASSERT_TRUE(done(ui.click("btn_next_talk")));
             // the next speaker's countdown starts without the talk control
             EXPECT_EQ(g.txt_timer_talk.text, "65");
             EXPECT_EQ(played("src", snd::talk_timer), turn + 1);

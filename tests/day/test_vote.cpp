@@ -14,8 +14,8 @@ struct vote : day_fixture {
         deal(five, {seat({godfather}), seat({zerehpoosh}), seat({doctor}), seat({citizen1}), seat({citizen2})});
     }
     void confirm(const std::string& name) {
-        ASSERT_EQ(ui.tap_text("content_night", name), "");
-        ASSERT_EQ(ui.click("btn_vote_yes"), "");
+        ASSERT_TRUE(done(ui.tap_text("content_night", name)));
+        ASSERT_TRUE(done(ui.click("btn_vote_yes")));
     }
 };
 
@@ -38,13 +38,13 @@ TEST_F(vote, list_offers_the_living_in_roster_order) {
 
 TEST_F(vote, prompt_then_cancel_changes_nothing_but_the_proposal) {
     enter(phase::exit_vote);
-    ASSERT_EQ(ui.tap_text("content_night", "c"), "");
+    ASSERT_TRUE(done(ui.tap_text("content_night", "c")));
     EXPECT_TRUE(g.panel_prompt_vote.shown);
     EXPECT_EQ(g.txt_prompt_vote.text, "ایا از خروج c اطمینان دارید؟");
     EXPECT_EQ(g.tmp_pl_vote, "c");
     // the prompt takes all touches
-    EXPECT_NE(ui.tap_text("content_night", "d"), "");
-    ASSERT_EQ(ui.click("btn_vote_no"), "");
+    EXPECT_FALSE(done(ui.tap_text("content_night", "d")));
+    ASSERT_TRUE(done(ui.click("btn_vote_no")));
     EXPECT_FALSE(g.panel_prompt_vote.shown);
     EXPECT_EQ(g.tmp_pl_vote, "c");
     EXPECT_EQ(vote_rows(), five);
@@ -151,13 +151,13 @@ TEST_F(vote, no_exit_hold) {
         SCOPED_TRACE(r.held_ms);
         deal(five, {seat({godfather}), seat({zerehpoosh}), seat({doctor}), seat({citizen1}), seat({citizen2})});
         enter(phase::exit_vote);
-        ASSERT_EQ(ui.press("btn_no_exit_vote"), "");
+        ASSERT_TRUE(done(ui.press("btn_no_exit_vote")));
         EXPECT_DOUBLE_EQ(g.fill_no_vote.fill, 0.1);
         advance(r.held_ms - 100);
         EXPECT_EQ(g.nm_night, phase::exit_vote);
         advance(100);
         if (r.released) {
-            ASSERT_EQ(ui.release("btn_no_exit_vote"), "");
+            ASSERT_TRUE(done(ui.release("btn_no_exit_vote")));
         }
         advance(2000);  // nothing may act after the release
         EXPECT_EQ(g.nm_night, r.next);

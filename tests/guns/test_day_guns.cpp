@@ -28,10 +28,10 @@ struct day_guns : day_fixture {
     }
     // From the gun button to the confirmation (codes are off).
     void fire(const std::string& shooter, const std::string& target) {
-        ASSERT_EQ(ui.click("btn_start_gun"), "");
-        ASSERT_EQ(ui.tap_text("content_gun", shooter), "");
-        ASSERT_EQ(ui.tap_text("content_gun", target), "");
-        ASSERT_EQ(ui.click("btn_gun_yes"), "");
+        ASSERT_TRUE(done(ui.click("btn_start_gun")));
+        ASSERT_TRUE(done(ui.tap_text("content_gun", shooter)));
+        ASSERT_TRUE(done(ui.tap_text("content_gun", target)));
+        ASSERT_TRUE(done(ui.click("btn_gun_yes")));
     }
     std::vector<std::string> gun_rows(bool* use_gun = nullptr) const {
         std::vector<std::string> out;
@@ -83,7 +83,7 @@ TEST_F(day_guns, the_button_stays_after_the_gunman_has_died_and_a_dead_holder_is
     put_out("a");
     talk_day("b", "a");
     EXPECT_TRUE(g.btn_start_gun.shown);
-    ASSERT_EQ(ui.click("btn_start_gun"), "");
+    ASSERT_TRUE(done(ui.click("btn_start_gun")));
     EXPECT_TRUE(g.panel_gun.shown);
     EXPECT_EQ(g.txt_hint_gun.text, "بازیکنی که میخواهد از تفنگش استفاده کند را انتخاب کنید");
     bool use_gun = true;
@@ -98,8 +98,8 @@ TEST_F(day_guns, the_button_stays_after_the_gunman_has_died_and_a_dead_holder_is
 
 TEST_F(day_guns, a_player_without_a_gun_is_told_so_and_the_shooters_stay) {
     talk_day("b", "");
-    ASSERT_EQ(ui.click("btn_start_gun"), "");
-    ASSERT_EQ(ui.tap_text("content_gun", "c"), "");
+    ASSERT_TRUE(done(ui.click("btn_start_gun")));
+    ASSERT_TRUE(done(ui.tap_text("content_gun", "c")));
     EXPECT_EQ(alert_texts(), (std::vector<std::string>{"شما تفنگی ندارید"}));
     EXPECT_EQ(g.all_act_night_ctrl.tmp_pl_have_gun, "c");
     bool use_gun = true;
@@ -118,8 +118,8 @@ TEST_F(day_guns, the_holder_passes_his_code_and_the_targets_wait_behind_it) {
     g.toggle_plpass.on = true;
     g.players_pass = {"111", "222", "333", "444", "555", "666"};
     talk_day("c", "");
-    ASSERT_EQ(ui.click("btn_start_gun"), "");
-    ASSERT_EQ(ui.tap_text("content_gun", "c"), "");
+    ASSERT_TRUE(done(ui.click("btn_start_gun")));
+    ASSERT_TRUE(done(ui.tap_text("content_gun", "c")));
     EXPECT_TRUE(g.panel_pass.shown);
     EXPECT_EQ(g.txt_namepl_pass.text, "c رمز خود را وارد کند");
     // The target list is built at once, the holder in it, but out of reach under the code panel.
@@ -127,14 +127,14 @@ TEST_F(day_guns, the_holder_passes_his_code_and_the_targets_wait_behind_it) {
     EXPECT_EQ(gun_rows(&use_gun), (std::vector<std::string>{"f", "b", "c", "d", "e", "a"}));
     EXPECT_TRUE(use_gun);
     EXPECT_EQ(g.txt_hint_gun.text, "بازیکنی که میخواهید بهش شلیک کنید را انتخاب کنید");
-    EXPECT_NE(ui.tap_text("content_gun", "e"), "");
+    EXPECT_FALSE(done(ui.tap_text("content_gun", "e")));
     // Another player's code does not open it.
-    for (const char* key : {"btn_pass_1", "btn_pass_1", "btn_pass_1", "btn_enter_pass"}) ASSERT_EQ(ui.click(key), "");
+    for (const char* key : {"btn_pass_1", "btn_pass_1", "btn_pass_1", "btn_enter_pass"}) ASSERT_TRUE(done(ui.click(key)));
     EXPECT_TRUE(g.panel_pass.shown);
     EXPECT_EQ(last_alert(), "رمز اشتباه است!");
-    for (const char* key : {"btn_pass_3", "btn_pass_3", "btn_pass_3", "btn_enter_pass"}) ASSERT_EQ(ui.click(key), "");
+    for (const char* key : {"btn_pass_3", "btn_pass_3", "btn_pass_3", "btn_enter_pass"}) ASSERT_TRUE(done(ui.click(key)));
     EXPECT_FALSE(g.panel_pass.shown);
-    ASSERT_EQ(ui.tap_text("content_gun", "c"), "");  // himself
+    ASSERT_TRUE(done(ui.tap_text("content_gun", "c")));  // himself
     EXPECT_TRUE(g.panel_alert_gun.shown);
     EXPECT_EQ(g.txt_prompt_gun.text, "ایا از شلیک به c اطمینان دارید؟");
     EXPECT_EQ(g.all_act_night_ctrl.tmp_pl_injuredgun, "c");
@@ -142,27 +142,27 @@ TEST_F(day_guns, the_holder_passes_his_code_and_the_targets_wait_behind_it) {
 
 TEST_F(day_guns, cancel_goes_back_to_the_targets_and_close_starts_again_from_the_shooters) {
     talk_day("c", "");
-    ASSERT_EQ(ui.click("btn_start_gun"), "");
-    ASSERT_EQ(ui.tap_text("content_gun", "c"), "");
-    ASSERT_EQ(ui.tap_text("content_gun", "e"), "");
-    ASSERT_EQ(ui.click("btn_gun_no"), "");
+    ASSERT_TRUE(done(ui.click("btn_start_gun")));
+    ASSERT_TRUE(done(ui.tap_text("content_gun", "c")));
+    ASSERT_TRUE(done(ui.tap_text("content_gun", "e")));
+    ASSERT_TRUE(done(ui.click("btn_gun_no")));
     EXPECT_FALSE(g.panel_alert_gun.shown);
     EXPECT_TRUE(g.panel_gun.shown);
     EXPECT_TRUE(g.content_gun.rows[0].use_gun);
-    ASSERT_EQ(ui.click("btn_close_gun"), "");
+    ASSERT_TRUE(done(ui.click("btn_close_gun")));
     EXPECT_FALSE(g.panel_gun.shown);
     EXPECT_EQ(g.seat_of("e")->all_rols[0].NmHealth, 0);
     EXPECT_EQ(g.all_act_night_ctrl.have_gun_war, "c");
-    ASSERT_EQ(ui.click("btn_start_gun"), "");
+    ASSERT_TRUE(done(ui.click("btn_start_gun")));
     EXPECT_FALSE(g.content_gun.rows[0].use_gun);
     EXPECT_EQ(g.txt_hint_gun.text, "بازیکنی که میخواهد از تفنگش استفاده کند را انتخاب کنید");
 }
 
 TEST_F(day_guns, dropping_the_game_closes_its_gun_panels) {
     talk_day("c", "");
-    ASSERT_EQ(ui.click("btn_start_gun"), "");
-    ASSERT_EQ(ui.tap_text("content_gun", "c"), "");
-    ASSERT_EQ(ui.tap_text("content_gun", "e"), "");
+    ASSERT_TRUE(done(ui.click("btn_start_gun")));
+    ASSERT_TRUE(done(ui.tap_text("content_gun", "c")));
+    ASSERT_TRUE(done(ui.tap_text("content_gun", "e")));
     g.clear_older_game_to_new_game();
     EXPECT_FALSE(g.panel_gun.shown);
     EXPECT_FALSE(g.panel_alert_gun.shown);
@@ -256,8 +256,8 @@ TEST_F(day_guns, training_gun_harms_nobody_and_never_ends_the_game) {
     EXPECT_FALSE(g.all_act_night_ctrl.game_end);
     EXPECT_TRUE(g.panel_talk.shown);
     // Fired once, the gun is gone: the same player now has none.
-    ASSERT_EQ(ui.click("btn_start_gun"), "");
-    ASSERT_EQ(ui.tap_text("content_gun", "a"), "");
+    ASSERT_TRUE(done(ui.click("btn_start_gun")));
+    ASSERT_TRUE(done(ui.tap_text("content_gun", "a")));
     EXPECT_EQ(last_alert(), "شما تفنگی ندارید");
 }
 
@@ -282,7 +282,7 @@ TEST_F(day_guns, a_shot_that_ends_the_game_stops_the_countdowns) {
                seat({citizen1})});
         put_out("e");
         talk_day("c", "");
-        ASSERT_EQ(ui.click(running), "");
+        ASSERT_TRUE(done(ui.click(running)));
         advance(10'000);
         label& shown = std::string(running) == "btn_talk" ? g.txt_timer_talk : g.txt_timer_chalesh;
         ASSERT_EQ(shown.text, std::string(running) == "btn_talk" ? "55" : "35");

@@ -46,12 +46,12 @@ struct night_round_fixture : day_fixture {
     // The target list, drawn with every row in the order the names are left (draws of 0).
     void show_list() {
         for (size_t i = 0; i < g.all_rols_game.size(); ++i) hp.random.queue.push_back(0);
-        ASSERT_EQ(ui.click("btn_show_myact_night"), "");
+        ASSERT_TRUE(done(ui.click("btn_show_myact_night")));
         hp.random.queue.clear();
     }
-    void tap_target(const std::string& name) { ASSERT_EQ(ui.tap_text("content_act_night", name), ""); }
-    void press(const std::string& caption) { ASSERT_EQ(ui.tap_text("content_pl_act_night", caption), ""); }
-    void next() { ASSERT_EQ(ui.click("btn_next_act_night"), ""); }
+    void tap_target(const std::string& name) { ASSERT_TRUE(done(ui.tap_text("content_act_night", name))); }
+    void press(const std::string& caption) { ASSERT_TRUE(done(ui.tap_text("content_pl_act_night", caption))); }
+    void next() { ASSERT_TRUE(done(ui.click("btn_next_act_night"))); }
     // Show the list, tap the target and press the action.
     void act(const std::string& target, const std::string& caption) {
         show_list();

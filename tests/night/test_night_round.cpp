@@ -71,7 +71,7 @@ TEST_F(night_round, the_target_rows_are_a_shuffle_of_one_draw_per_row) {
     enter(phase::night_actions, {0});
     hp.random.draws.clear();
     queue_random({2, 0, 1, 0, 0});
-    ASSERT_EQ(ui.click("btn_show_myact_night"), "");
+    ASSERT_TRUE(done(ui.click("btn_show_myact_night")));
     // Seat order c, e, a, b, d; each draw picks among the names left, in their order.
     EXPECT_EQ(rows(), (std::vector<std::string>{"a", "c", "b", "e", "d"}));
     std::vector<std::pair<int32_t, int32_t>> ranges;
@@ -144,9 +144,9 @@ TEST_F(night_round, the_code_gate_covers_every_turn_and_the_turn_is_built_behind
     enter(phase::night_actions, {1});
     EXPECT_TRUE(g.panel_pass.shown);
     EXPECT_EQ(g.txt_namepl_pass.text, "b رمز خود را وارد کند");
-    EXPECT_NE(ui.click("btn_show_myact_night"), "");  // under the code panel
-    for (int d : {1, 2, 3}) ASSERT_EQ(ui.click("btn_pass_" + std::to_string(d)), "");
-    ASSERT_EQ(ui.click("btn_enter_pass"), "");
+    EXPECT_FALSE(done(ui.click("btn_show_myact_night")));  // under the code panel
+    for (int d : {1, 2, 3}) ASSERT_TRUE(done(ui.click("btn_pass_" + std::to_string(d))));
+    ASSERT_TRUE(done(ui.click("btn_enter_pass")));
     EXPECT_FALSE(g.panel_pass.shown);
     act("a", fake_shot);
     next();
@@ -163,8 +163,8 @@ TEST_F(night_round, the_next_player_sees_nothing_of_the_turn_before) {
     g.all_act_night_ctrl.number_godfather_research = 0;
     g.toggle_plpass.on = true;
     const auto open_gate = [&] {
-        for (int d : {1, 2, 3}) ASSERT_EQ(ui.click("btn_pass_" + std::to_string(d)), "");
-        ASSERT_EQ(ui.click("btn_enter_pass"), "");
+        for (int d : {1, 2, 3}) ASSERT_TRUE(done(ui.click("btn_pass_" + std::to_string(d))));
+        ASSERT_TRUE(done(ui.click("btn_enter_pass")));
     };
     const auto expect_clean_screen_for = [&](const std::string& pl) {
         EXPECT_TRUE(g.panel_pass.shown);

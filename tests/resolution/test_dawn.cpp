@@ -20,7 +20,7 @@ struct dawn : night_fixture {
     // The result, then the moderator's press that leaves it.
     void result_and_dawn() {
         result();
-        ASSERT_EQ(ui.click("btn_next_result_night"), "");
+        ASSERT_TRUE(done(ui.click("btn_next_result_night")));
     }
     nlohmann::json last_sound() const { return hp.sound.events.empty() ? nlohmann::json() : hp.sound.events.back(); }
 };

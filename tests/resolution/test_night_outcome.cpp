@@ -322,17 +322,17 @@ TEST_F(night_outcome, result_screen_controls) {
     EXPECT_EQ(row["str_btn"], "");
     EXPECT_EQ(row["txt_rol"], "");
     EXPECT_EQ(row["base_titr"], false);
-    EXPECT_NE(ui.tap("content_act_night", 0), "");
+    EXPECT_FALSE(done(ui.tap("content_act_night", 0)));
     const auto touch = ui.touchable();
     EXPECT_NE(std::find(touch.begin(), touch.end(), nlohmann::json{{"click", "btn_next_result_night"}}), touch.end());
     EXPECT_NE(std::find(touch.begin(), touch.end(), nlohmann::json{{"click", "btn_show_status_city"}}), touch.end());
 
     // The inquiry on the result screen pays once; the remaining line is not refreshed.
-    ASSERT_EQ(ui.click("btn_show_status_city"), "");
+    ASSERT_TRUE(done(ui.click("btn_show_status_city")));
     EXPECT_EQ(last_alert(), std::string(" از بازی ") + "0" + " مافیا  و " + "1" + " شهر، خارج شده اند");
     EXPECT_EQ(night().remain_estelam, 0);
     EXPECT_EQ(g.txt_remain_estelam.text, "استعلام باقی مانده: 1");
-    ASSERT_EQ(ui.click("btn_show_status_city"), "");
+    ASSERT_TRUE(done(ui.click("btn_show_status_city")));
     EXPECT_EQ(last_alert(), "استعلامی نمانده");
 }
 

@@ -14,6 +14,7 @@
 #include "platform/headless/scripted_services.h"
 #include "services/components.h"
 #include "services/settings.h"
+#include "tests/done.h"
 #include "ui/bindings.h"
 
 namespace ravi::test {

@@ -37,7 +37,7 @@ TEST_F(ads_test, start_initialises_the_sdk_and_logs_its_outcome) {
 TEST_F(ads_test, a_rewarded_video_watched_to_the_end) {
     start(false);
     ui->click("btn_open_shop");
-    ASSERT_EQ(ui->click("ads_work.btn_reward_video"), "");
+    ASSERT_TRUE(done(ui->click("ads_work.btn_reward_video")));
     EXPECT_EQ(msg(), "در حال دریافت اطلاعات ویدیو...");
     EXPECT_TRUE(ads().panel_msg.shown);
     EXPECT_EQ(svc.ads.requests.back(),

@@ -24,12 +24,12 @@ struct shop_test : services_fixture {
         svc.store.queue_connect(listed(owned_big));
         advance(0);
         ASSERT_TRUE(shop().market_ready);
-        ASSERT_EQ(ui->click("btn_open_shop"), "");
+        ASSERT_TRUE(done(ui->click("btn_open_shop")));
     }
     // A purchase the store reports as paid, as the shop sees it.
     void paid(const std::string& product, const std::string& order) {
         svc.store.queue_purchase({true, product, order});
-        ASSERT_EQ(ui->tap_text("shop_mngr.myskus", product), "");
+        ASSERT_TRUE(done(ui->tap_text("shop_mngr.myskus", product)));
         advance(0);
     }
 };
@@ -48,7 +48,7 @@ TEST_F(shop_test, connecting_registers_the_products_and_fills_prices_and_owned_b
     EXPECT_EQ(rows[1].description, "یک شام");
     EXPECT_TRUE(rows[0].btn.interactable);
     EXPECT_FALSE(rows[1].btn.interactable);
-    EXPECT_NE(ui->tap("shop_mngr.myskus", 1), "");  // an owned product cannot be bought again
+    EXPECT_FALSE(done(ui->tap("shop_mngr.myskus", 1)));  // an owned product cannot be bought again
     EXPECT_EQ(svc.store.requests.size(), 2u);
 }
 
@@ -76,14 +76,14 @@ TEST_F(shop_test, a_failed_connection_is_only_logged) {
 TEST_F(shop_test, buying_before_the_store_connects_connects_again_and_the_next_press_buys) {
     start(false);
     ui->click("btn_open_shop");
-    ASSERT_EQ(ui->tap("shop_mngr.myskus", 0), "");
+    ASSERT_TRUE(done(ui->tap("shop_mngr.myskus", 0)));
     EXPECT_EQ(svc.store.requests.size(), 4u);  // register, connect, register, connect: no purchase
     EXPECT_EQ(svc.store.requests[3]["op"], "connect");
     svc.store.queue_connect(listed(false));
     svc.store.queue_connect(listed(false));
     advance(0);
     hp.device.id = "device-7";
-    ASSERT_EQ(ui->tap("shop_mngr.myskus", 0), "");
+    ASSERT_TRUE(done(ui->tap("shop_mngr.myskus", 0)));
     EXPECT_EQ(svc.store.requests.back(),
               nlohmann::json::parse(R"({"op": "buy", "product": "donate_small", "payload": "device-7"})"));
 }
@@ -225,7 +225,7 @@ TEST_F(shop_test, googleplay_validates_nothing) {
 
 TEST_F(shop_test, retry_without_a_purchase_in_this_run) {
     connected();
-    ASSERT_EQ(ui->click("shop_mngr.btn_close_donate"), "");
+    ASSERT_TRUE(done(ui->click("shop_mngr.btn_close_donate")));
     shop().retry_chk();
     EXPECT_EQ(msg(), "خریدی برای تایید یافت نشد!");
     EXPECT_TRUE(shop().panel_alert.shown);
@@ -237,9 +237,9 @@ TEST_F(shop_test, a_validation_that_is_never_answered_fails_after_the_timeout) {
     connected();
     paid("donate_small", "o1");
     // The app stays usable while it waits.
-    ASSERT_EQ(ui->click("shop_mngr.btn_close_alert"), "");
-    ASSERT_EQ(ui->click("shop_mngr.btn_close_donate"), "");
-    ASSERT_EQ(ui->click("btn_open_users"), "");
+    ASSERT_TRUE(done(ui->click("shop_mngr.btn_close_alert")));
+    ASSERT_TRUE(done(ui->click("shop_mngr.btn_close_donate")));
+    ASSERT_TRUE(done(ui->click("btn_open_users")));
     ui->click("btn_home_users");
     advance(14999);
     EXPECT_FALSE(shop().panel_alert.shown);
@@ -248,7 +248,7 @@ TEST_F(shop_test, a_validation_that_is_never_answered_fails_after_the_timeout) {
     EXPECT_EQ(msg(), "خطا، دوباره سعی کنید");
     EXPECT_TRUE(shop().btn_retry.shown);
     // The retry runs the whole validation again.
-    ASSERT_EQ(ui->click("shop_mngr.btn_retry"), "");
+    ASSERT_TRUE(done(ui->click("shop_mngr.btn_retry")));
     EXPECT_EQ(hp.http.requests.size(), 2u);
     EXPECT_EQ(hp.http.requests[1]["body"], hp.http.requests[0]["body"]);
 }
@@ -275,7 +275,7 @@ TEST_F(shop_test, a_new_purchase_replaces_the_current_one) {
     settings.set("market", "myket");
     connected();
     paid("donate_small", "o1");
-    ASSERT_EQ(ui->click("shop_mngr.btn_close_alert"), "");
+    ASSERT_TRUE(done(ui->click("shop_mngr.btn_close_alert")));
     paid("donate_big", "o2");
     ASSERT_TRUE(sv->validator.currentPurchase);
     EXPECT_EQ(sv->validator.currentPurchase->OrderId, "o2");
@@ -316,7 +316,7 @@ TEST_F(shop_test, one_message_at_a_time_and_the_operations_without_a_caller) {
 TEST_F(shop_test, the_links_open_the_addresses_of_the_settings) {
     connected();
     for (const char* b : {"shop_mngr.btn_help_buy", "shop_mngr.btn_othergame", "shop_mngr.btn_telegram"})
-        ASSERT_EQ(ui->click(b), "") << b;
+        ASSERT_TRUE(done(ui->click(b))) << b;
     EXPECT_EQ(hp.device.opened,
               (std::vector<std::string>{"https://maker.test/help", "https://maker.test/apps", "https://t.me/maker"}));
 }

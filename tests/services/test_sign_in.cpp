@@ -42,13 +42,13 @@ TEST_F(sign_in_test, the_gate_covers_the_whole_app) {
     start();
     ASSERT_TRUE(gate().panel_must_signin.shown);
     EXPECT_EQ(ui->touchable(), nlohmann::json::parse(R"([{"click": "google_singin.btn_singin"}])"));
-    EXPECT_NE(ui->click("btn_open_users"), "");
+    EXPECT_FALSE(done(ui->click("btn_open_users")));
 }
 
 TEST_F(sign_in_test, no_network_starts_no_attempt) {
     start();
     hp.device.online = false;
-    ASSERT_EQ(ui->click("google_singin.btn_singin"), "");
+    ASSERT_TRUE(done(ui->click("google_singin.btn_singin")));
     EXPECT_EQ(gate().txt_alert.text, "اینترنت را بررسی کنید");
     EXPECT_TRUE(svc.sign_in.requests.empty());
     EXPECT_TRUE(gate().panel_must_signin.shown);
@@ -103,7 +103,7 @@ TEST_F(sign_in_test, a_report_that_cannot_reach_the_service_leaves_the_app_usabl
     EXPECT_EQ(hp.http.requests.size(), 1u);
     EXPECT_EQ(hp.store.get_int("singup"), 1);
     EXPECT_FALSE(gate().panel_must_signin.shown);
-    EXPECT_EQ(ui->click("btn_open_users"), "");
+    EXPECT_TRUE(done(ui->click("btn_open_users")));
     EXPECT_TRUE(g.list_panel[0].shown);
 }
 
@@ -123,7 +123,7 @@ TEST_F(sign_in_test, failed_and_cancelled_attempts_leave_the_button_and_the_late
     for (const row& r : {row{err, "NETWORK_ERROR timeoutخطا:"}, row{bare, "Sign in failedمشکل در اتصال:"},
                          row{cancel, "اتصال به حساب کاربری لغو شد..."}}) {
         svc.sign_in.queue(r.outcome);
-        ASSERT_EQ(ui->click("google_singin.btn_singin"), "");
+        ASSERT_TRUE(done(ui->click("google_singin.btn_singin")));
         advance(0);
         EXPECT_EQ(gate().txt_alert.text, r.text);
         EXPECT_TRUE(gate().btn_singin.shown);

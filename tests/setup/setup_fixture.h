@@ -11,19 +11,19 @@ namespace ravi::test {
 
 struct setup_fixture : game_fixture {
     // Clicks that must go through: a refused click is a test failure.
-    void click(const std::string& name) { ASSERT_EQ(ui.click(name), "") << name; }
+    void click(const std::string& name) { ASSERT_TRUE(done(ui.click(name))) << name; }
     void type(const std::string& digits) {
         for (char c : digits) click(std::string("btn_pass_") + c);
     }
     // The roster screen's way of adding a player: name, then code, then save.
     void add_player(const std::string& name, const std::string& code) {
-        ASSERT_EQ(ui.set_text("inp_pl_name", name), "");
+        ASSERT_TRUE(done(ui.set_text("inp_pl_name", name)));
         click("btn_add_player");
         type(code);
         click("btn_save_pass");
     }
     void tap_role(int pos) {
-        ASSERT_EQ(ui.tap_text("base_scroll_rol", g.all_base_rols[static_cast<size_t>(pos)].Displayname), "") << pos;
+        ASSERT_TRUE(done(ui.tap_text("base_scroll_rol", g.all_base_rols[static_cast<size_t>(pos)].Displayname))) << pos;
     }
     std::vector<std::string> offered() const {
         std::vector<std::string> out;

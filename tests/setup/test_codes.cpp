@@ -20,14 +20,14 @@ struct codes : setup_fixture {
 };
 
 TEST_F(codes, typing_keeps_three_digits_and_a_short_code_is_not_saved) {
-    ASSERT_EQ(ui.set_text("inp_pl_name", "Sara"), "");
+    ASSERT_TRUE(done(ui.set_text("inp_pl_name", "Sara")));
     click("btn_add_player");
     EXPECT_TRUE(g.panel_pass.shown);
     EXPECT_EQ(g.txt_namepl_pass.text, "Sara رمز خود را وارد کند");
     EXPECT_TRUE(g.btn_save_pass.shown);
     EXPECT_TRUE(g.btn_enter_pass.shown);
     // The panel takes every touch: the roster under it cannot be used.
-    EXPECT_NE(ui.click("btn_add_player"), "");
+    EXPECT_FALSE(done(ui.click("btn_add_player")));
 
     click("btn_del_pass");  // nothing typed: nothing happens
     EXPECT_TRUE(alert_texts().empty());
@@ -112,7 +112,7 @@ TEST_F(codes, whose_code_opens_the_gate_depends_on_the_phase) {
 
 TEST_F(codes, enter_while_setting_a_new_code_only_checks_and_never_adds) {
     table_in_turn("A");
-    ASSERT_EQ(ui.set_text("inp_pl_name", "F"), "");
+    ASSERT_TRUE(done(ui.set_text("inp_pl_name", "F")));
     click("btn_add_player");
     type("999");
     click("btn_enter_pass");
@@ -129,7 +129,7 @@ TEST_F(codes, enter_while_setting_a_new_code_only_checks_and_never_adds) {
 TEST_F(codes, a_code_left_unsaved_by_a_new_game_adds_nobody) {
     set_table({"A", "B", "C", "D", "E"}, {seat({cat::godfather}), seat({cat::doctor}), seat({cat::kargah}),
                                           seat({cat::citizen1}), seat({cat::citizen2})});
-    ASSERT_EQ(ui.set_text("inp_pl_name", "F"), "");
+    ASSERT_TRUE(done(ui.set_text("inp_pl_name", "F")));
     click("btn_add_player");
     type("123");
     g.start_new_game();

@@ -31,7 +31,7 @@ struct reveal : setup_fixture {
 TEST_F(reveal, dealing_by_hand_gives_each_player_the_tapped_seat_then_begins_phase_0) {
     set_table(five_names, five_seats());
     g.open_panel_set_rol_pl();
-    ASSERT_EQ(ui.set_on("toggle_automatic_rol", false), "");
+    ASSERT_TRUE(done(ui.set_on("toggle_automatic_rol", false)));
     queue_random({0});  // the reveal's start; dealing draws nothing
     click("btn_start_new_game");
     EXPECT_TRUE(g.list_panel[main_panel::deal_by_hand].shown);
@@ -41,7 +41,7 @@ TEST_F(reveal, dealing_by_hand_gives_each_player_the_tapped_seat_then_begins_pha
     for (size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(g.txt_name_pl.text, "نقش: " + five_names[i]);
         ASSERT_EQ(g.contnt_rol.rows.size(), 5 - i);
-        ASSERT_EQ(ui.tap("contnt_rol", taps[i]), "");
+        ASSERT_TRUE(done(ui.tap("contnt_rol", taps[i])));
         if (i == 0) {  // the seat tapped is gone from the grid, and cannot be given twice
             EXPECT_EQ(g.contnt_rol.rows.back().nm, 3);
             g.next_pl_rol(4);
@@ -91,7 +91,7 @@ TEST_F(reveal, codes_on_keep_the_card_under_the_panel_until_the_right_code) {
     EXPECT_EQ(g.txt_namepl_pass.text, "B رمز خود را وارد کند");
     EXPECT_FALSE(g.btn_save_pass.shown);
     EXPECT_TRUE(g.base_image_rol.shown);  // built behind the panel
-    EXPECT_NE(ui.click("btn_show_nextrol"), "");
+    EXPECT_FALSE(done(ui.click("btn_show_nextrol")));
 
     type("999");
     click("btn_enter_pass");

@@ -85,7 +85,7 @@ TEST_F(roles, reopening_listing_and_clearing_offer_each_role_once) {
     click("btn_show_selected_rol");
     EXPECT_EQ(g.txt_name_rol.text, "نقش های انتخاب شده");
     ASSERT_EQ(offered(), (std::vector<std::string>{"godfather", "doctor"}));
-    ASSERT_EQ(ui.tap("base_scroll_rol", 0), "");  // a listed tile does nothing
+    ASSERT_TRUE(done(ui.tap("base_scroll_rol", 0)));  // a listed tile does nothing
     EXPECT_TRUE(g.tmp_role.all_rols.empty());
     EXPECT_EQ(g.selected_rols_game.size(), 2u);
 

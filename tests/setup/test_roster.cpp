@@ -42,7 +42,7 @@ TEST_F(roster, row_moves_and_deletes_keep_each_code_with_its_player) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.op) + " on row " + std::to_string(c.row));
         five();
-        ASSERT_EQ(ui.tap("base_pl_name", c.row, c.op), "");
+        ASSERT_TRUE(done(ui.tap("base_pl_name", c.row, c.op)));
         EXPECT_EQ(g.players, c.after);
         expect_codes_follow_players();
         std::vector<std::string> rows;
@@ -68,7 +68,7 @@ TEST_F(roster, a_name_joins_only_with_its_code_and_differs_by_exact_text) {
         const char* alert;
     };
     for (const auto& r : {refused{"", "نام نباید خالی باشد"}, refused{"Ali", "نام بازیکنان نباید تکراری باشد"}}) {
-        ASSERT_EQ(ui.set_text("inp_pl_name", r.name), "");
+        ASSERT_TRUE(done(ui.set_text("inp_pl_name", r.name)));
         click("btn_add_player");
         EXPECT_EQ(last_alert(), r.alert);
         EXPECT_FALSE(g.panel_pass.shown);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/catalogue.h"
+#include "done.h"
 #include "ui/headless_view.h"
 
 namespace {
@@ -88,7 +89,7 @@ TEST_F(card_gun_views, the_card_screen_from_the_back_to_the_target) {
     g.toggle_lastcard.on = true;
     g.toggle_plpass.on = false;
     g.go_to_phase(phase::exit_vote);
-    ASSERT_EQ(v.ui.tap_text("content_night", "Reza"), "");
+    ASSERT_TRUE(done(v.ui.tap_text("content_night", "Reza")));
     v.bridge.refresh();
     touch("btn_vote_yes");
     ASSERT_TRUE(g.panel_lastcard.shown);
@@ -136,7 +137,7 @@ TEST_F(card_gun_views, the_gun_panel_from_the_shooter_to_the_shot) {
     check_header("shooters");
     shot("gun_shooters");
 
-    ASSERT_EQ(v.ui.tap_text("content_gun", "Reza"), "");
+    ASSERT_TRUE(done(v.ui.tap_text("content_gun", "Reza")));
     v.bridge.refresh();
     ASSERT_TRUE(g.panel_pass.shown);
     shot("gun_code");
@@ -145,7 +146,7 @@ TEST_F(card_gun_views, the_gun_panel_from_the_shooter_to_the_shot) {
     check_header("targets");
     shot("gun_targets");
 
-    ASSERT_EQ(v.ui.tap_text("content_gun", "Ali"), "");
+    ASSERT_TRUE(done(v.ui.tap_text("content_gun", "Ali")));
     v.bridge.refresh();
     ASSERT_TRUE(g.panel_alert_gun.shown);
     EXPECT_NE(shown_item("txt_prompt_gun"), nullptr);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "core/catalogue.h"
+#include "done.h"
 #include "ui/headless_view.h"
 #include "ui/look.h"
 
@@ -182,7 +183,7 @@ struct game_header_test : ::testing::TestWithParam<QSize> {
 
     void SetUp() override { ASSERT_TRUE(v.start(GetParam().width(), GetParam().height())) << v.error().toStdString(); }
 
-    void run(const char* ctl) { ASSERT_EQ(v.ui.click(ctl), "") << ctl; v.bridge.refresh(); }
+    void run(const char* ctl) { ASSERT_TRUE(done(v.ui.click(ctl))) << ctl; v.bridge.refresh(); }
     void random(std::initializer_list<int32_t> draws) {
         for (int32_t d : draws) v.hp.random.queue.push_back(d);
     }
@@ -260,15 +261,15 @@ TEST_P(game_header_test, home_stays_in_reach_over_the_games_panels) {
     ASSERT_FALSE(g.panel_talk.shown);
     check_header("vote");
 
-    ASSERT_EQ(v.ui.tap_text("content_night", "Reza"), "");
+    ASSERT_TRUE(done(v.ui.tap_text("content_night", "Reza")));
     v.bridge.refresh();
     ASSERT_TRUE(g.panel_prompt_vote.shown);
     check_header("vote prompt");
     run("btn_vote_yes");
-    while (!g.alerts.rows.empty()) ASSERT_EQ(v.ui.close_alert(0), "");
-    ASSERT_EQ(v.ui.tap_text("content_night", "Ali"), "");
+    while (!g.alerts.rows.empty()) ASSERT_TRUE(done(v.ui.close_alert(0)));
+    ASSERT_TRUE(done(v.ui.tap_text("content_night", "Ali")));
     run("btn_vote_yes");
-    while (!g.alerts.rows.empty()) ASSERT_EQ(v.ui.close_alert(0), "");
+    while (!g.alerts.rows.empty()) ASSERT_TRUE(done(v.ui.close_alert(0)));
     v.bridge.refresh();
     ASSERT_TRUE(g.panel_game_end.shown);
     check_header("end");

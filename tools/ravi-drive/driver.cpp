@@ -209,8 +209,8 @@ void need_started(session& s, const char* cmd) {
     if (!s.g) fail(std::string(cmd) + " needs the controller: send start first");
 }
 
-void refused(const std::string& why) {
-    if (!why.empty()) fail(why);
+void refused(const outcome& o) {
+    if (!o) fail(o.why());
 }
 
 void cmd_store(session& s, const json& line, std::ostream&) {

@@ -146,7 +146,7 @@ struct shot_session {
                 err = view.bridge.tap(QString::fromStdString(name), cmd["row"].get<int>(), QString::fromStdString(op))
                           .toStdString();
             } else if (cmd.contains("text") && cmd["text"].is_string()) {
-                err = view.ui.tap_text(name, cmd["text"].get<std::string>(), op);
+                err = view.ui.tap_text(name, cmd["text"].get<std::string>(), op).why();
                 view.bridge.refresh();
             } else {
                 return "tap needs \"row\" or \"text\"";
