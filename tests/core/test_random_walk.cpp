@@ -1,10 +1,13 @@
 // Random play through the control table: every reachable control, in any
 // order, with the clock moving in between, must keep the game consistent.
+#include <cstdio>
+#include <fstream>
 #include <random>
 #include <set>
 
 #include "core/invariants.h"
 #include "fixture.h"
+#include "play/whole_game.h"
 
 namespace ravi::test {
 namespace {
@@ -104,6 +107,67 @@ TEST_F(random_walk, any_sequence_of_reachable_actions_keeps_the_game_consistent)
     for (int p : phases_seen) seen += std::to_string(p) + " ";
     RecordProperty("phases_seen", seen);
     RecordProperty("steps_with_game_ended", games_ended);
+}
+
+// Whole games through the screens: random tables of 5 to 20 players, merged
+// seats, codes on and off, every control a person can reach, to the end screen.
+TEST(whole_games, random_tables_play_to_the_end_screen) {
+    int games = 0, ended = 0;
+    std::string unfinished;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        std::mt19937 rng(seed);
+        const int players = 5 + static_cast<int>(rng() % 16);
+        play::walker w(seed, play::random_table(rng, players));
+        w.check = consistency_fault;
+        ASSERT_TRUE(w.set_up()) << "seed " << seed << ": " << w.failure() << "\nreplay:\n" << w.script();
+        const bool end = w.play(400 * players);
+        ASSERT_EQ(w.failure(), "") << "seed " << seed << "\nreplay:\n" << w.script();
+        ++games;
+        if (end) {
+            ++ended;
+            // The end screen tells the game: every seat, then every line of the log up to the end.
+            const auto& rows = w.game().content_all_act.rows;
+            EXPECT_EQ(rows.size(), w.game().all_rols_game.size() + 2 + w.game().all_action_game.size() -
+                                       (w.game().all_action_game.back().rfind("---- ", 0) == 0 ? 1 : 0))
+                << "seed " << seed;
+        } else if (unfinished.empty()) {
+            unfinished = "seed " + std::to_string(seed) + " (" + std::to_string(players) + " players, phase " +
+                         std::to_string(w.game().nm_night) + ") did not end; replay:\n" + w.script();
+        }
+    }
+    // A game that cannot end is a missing path, not bad luck.
+    EXPECT_GE(ended * 10, games * 9) << ended << " of " << games << " ended\n" << unfinished;
+}
+
+// The script a walk prints replays the same game in the driver.
+TEST(whole_games, a_walks_script_replays_in_the_driver) {
+    const uint32_t seed = 3;
+    std::mt19937 rng(seed);
+    play::walker w(seed, play::random_table(rng, 8));
+    ASSERT_TRUE(w.set_up()) << w.failure();
+    w.play(3200);
+    ASSERT_EQ(w.failure(), "");
+    const std::string path = ::testing::TempDir() + "ravi_walk_replay.jsonl";
+    {
+        std::ofstream out(path);
+        out << w.script() << R"({"dump": ["all_action_game", "nm_night", "all_rols_game"]})" << "\n";
+    }
+    FILE* p = popen((std::string(RAVI_DRIVE) + " " + path).c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string answer;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) answer.append(buf, n);
+    ASSERT_EQ(pclose(p), 0) << answer;
+    // The dump is the one line the driver prints.
+    const auto j = nlohmann::json::parse(answer);
+    EXPECT_EQ(j["all_action_game"], nlohmann::json(w.game().all_action_game));
+    EXPECT_EQ(j["nm_night"], w.game().nm_night);
+    std::vector<std::string> alive;
+    for (const auto& s : w.game().all_rols_game) alive.push_back(s.name_player + (s.alive() ? "+" : "-"));
+    std::vector<std::string> replayed;
+    for (const auto& s : j["all_rols_game"])
+        replayed.push_back(s["name_player"].get<std::string>() + (s["all_rols"][0]["NmHealth"].get<int>() >= 0 ? "+" : "-"));
+    EXPECT_EQ(replayed, alive);
 }
 
 }  // namespace
