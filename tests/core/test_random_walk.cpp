@@ -135,6 +135,7 @@ TEST(whole_games, random_tables_play_to_the_end_screen) {
                          std::to_string(w.game().nm_night) + ") did not end; replay:\n" + w.script();
         }
     }
+    RecordProperty("games_ended", std::to_string(ended) + " of " + std::to_string(games));
     // A game that cannot end is a missing path, not bad luck.
     EXPECT_GE(ended * 10, games * 9) << ended << " of " << games << " ended\n" << unfinished;
 }
@@ -145,8 +146,7 @@ TEST(whole_games, a_walks_script_replays_in_the_driver) {
     std::mt19937 rng(seed);
     play::walker w(seed, play::random_table(rng, 8));
     ASSERT_TRUE(w.set_up()) << w.failure();
-    w.play(3200);
-    ASSERT_EQ(w.failure(), "");
+    ASSERT_TRUE(w.play(3200)) << w.failure();
     const std::string path = ::testing::TempDir() + "ravi_walk_replay.jsonl";
     {
         std::ofstream out(path);

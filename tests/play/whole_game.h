@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -221,10 +222,16 @@ private:
             return;
         }
         const auto options = ui_.touchable();
+        // A list counts as one control: its rows share its weight, so a long
+        // list of players does not drown the button beside it.
+        std::map<std::string, int> rows_of;
+        for (const auto& cmd : options)
+            if (cmd.contains("tap")) ++rows_of[cmd["tap"].get<std::string>()];
         std::vector<double> weights;
         for (const auto& cmd : options) {
             if (cmd.contains("close_alert")) weights.push_back(2);
             else if (cmd.contains("set")) weights.push_back(0);  // nothing to type during a game
+            else if (cmd.contains("tap")) weights.push_back(weight_of(control_of(cmd)) / rows_of[control_of(cmd)]);
             else weights.push_back(weight_of(control_of(cmd)));
         }
         weights.push_back(3);  // let the clock run
@@ -232,13 +239,15 @@ private:
         const size_t pick = choose(rng_);
         if (pick >= options.size()) {
             run({{"advance_ms", static_cast<int64_t>(rng_() % 2500)}});
-            for (const auto& h : held_) run({{"release", h}});
-            held_.clear();
             return;
         }
         const auto& cmd = options[pick];
-        if (cmd.contains("press")) held_.push_back(cmd["press"].get<std::string>());
         run(cmd);
+        // One finger holds, for a while, and lets go: a hold ends before anything else is touched.
+        if (cmd.contains("press")) {
+            run({{"advance_ms", static_cast<int64_t>(rng_() % 1600)}});
+            run({{"release", cmd["press"]}});
+        }
     }
 
     table t_;
@@ -247,7 +256,6 @@ private:
     game_ctrl g_{hp_.view};
     bindings ui_{g_};
     std::vector<nlohmann::json> script_;
-    std::vector<std::string> held_;
     std::string failure_;
     int steps_ = 0;
 };
