@@ -170,7 +170,7 @@ private:
     void run(const nlohmann::json& cmd) {
         if (!failure_.empty()) return;
         script_.push_back(cmd);
-        std::string err;
+        outcome err = outcome::done();
         if (cmd.contains("click")) err = ui_.click(cmd["click"].get<std::string>());
         else if (cmd.contains("press")) err = ui_.press(cmd["press"].get<std::string>());
         else if (cmd.contains("release")) err = ui_.release(cmd["release"].get<std::string>());
@@ -182,7 +182,7 @@ private:
             err = ui_.tap_text(cmd["tap"].get<std::string>(), cmd["text"].get<std::string>(), cmd.value("op", std::string()));
         else if (cmd.contains("tap"))
             err = ui_.tap(cmd["tap"].get<std::string>(), cmd["row"].get<size_t>(), cmd.value("op", std::string()));
-        if (!err.empty()) failure_ = "refused: " + cmd.dump() + ": " + err;
+        if (!err.ok()) failure_ = "refused: " + cmd.dump() + ": " + err.why();
         else if (check)
             if (auto fault = check(g_); !fault.empty()) failure_ = "after " + cmd.dump() + ": " + fault;
     }
