@@ -43,20 +43,17 @@ Item {
         source: "RevealPanel.qml"
         onLoaded: item.topGap = Qt.binding(() => root.bandHeight)
     }
-    // The night's panels come later.
+    // The night round; its action sheet lies inside it.
     Lazy {
-        when: root.shown("panel_act_night")
-        Overlay { ctl: "panel_act_night"; topGap: root.bandHeight; Accessible.name: "اقدامات شب" }
+        when: root.shown("panel_act_night") && !root.shown("btn_next_result_night")
+        source: "../night/NightPanel.qml"
+        onLoaded: item.topGap = Qt.binding(() => root.bandHeight)
     }
     // The night's result takes the night screen over once the night is worked out.
     Lazy {
         when: root.shown("panel_act_night") && root.shown("btn_next_result_night")
         source: "../result/ResultPanel.qml"
         onLoaded: item.topGap = Qt.binding(() => root.bandHeight)
-    }
-    Lazy {
-        when: root.shown("panel_pl_act_night")
-        Overlay { ctl: "panel_pl_act_night"; topGap: root.bandHeight; Accessible.name: "انتخاب هدف" }
     }
     Lazy {
         when: root.shown("panel_gun")
