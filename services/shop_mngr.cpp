@@ -77,7 +77,6 @@ shop_mngr::shop_mngr(platform& p, store_service& store, CheckIABValidate& v, con
                 row.shop = this;
                 row.producename = e["id"].get<std::string>();
                 row.type = *type_from(e["type"].get<std::string>());
-                row.pic.pic = "shop_gift";
                 row.txt_title.text = row.producename;
                 myskus.add(std::move(row));
                 defs_.push_back({myskus.rows.back().producename, myskus.rows.back().type});

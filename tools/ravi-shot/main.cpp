@@ -1,6 +1,8 @@
 // ravi-shot: renders the views offscreen on the headless platform and takes
 // screenshots, driven by JSON Lines commands (see README.md beside this file).
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <iostream>
 #include <string>
 
@@ -11,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/headless/scripted_services.h"
+#include "services/settings.h"
 #include "ui/headless_view.h"
 #include "ui/look.h"
 
@@ -21,6 +25,7 @@ namespace {
 using nlohmann::json;
 
 struct shot_session {
+    explicit shot_session(ravi::services::deploy_settings settings) : view(std::move(settings)) {}
     ravi::headless_view view;
     int width = 450, height = 900;
     int line = 0;
@@ -45,6 +50,7 @@ struct shot_session {
             view.resize(width, height);
             return {};
         }
+        if (key == "call") return "call takes \"args\": {\"call\": \"script.ad\", \"args\": [..]}";
         if (key == "store") {
             if (view.started()) return "store must come before start";
             if (!arg.is_object()) return "store takes an object";
@@ -153,6 +159,7 @@ struct shot_session {
             }
             return err;
         }
+        if (cmd.is_object() && cmd.contains("call")) return call(cmd);
         if (cmd.is_object() && cmd.contains("shot")) {
             settle_ms_ = cmd.contains("settle_ms") && cmd["settle_ms"].is_number_integer() ? cmd["settle_ms"].get<int>() : 0;
             return run(json{{"shot", cmd["shot"]}});
@@ -160,11 +167,56 @@ struct shot_session {
         return run(cmd);
     }
 
+    // The services' scripts (as the driver takes them) and their operations without arguments.
+    std::string call(const json& cmd) {
+        if (!cmd["call"].is_string()) return "call takes a name";
+        const std::string name = cmd["call"].get<std::string>();
+        const json args = cmd.contains("args") ? cmd["args"] : json::array();
+        if (name == "script.http") {
+            if (args.size() != 2 || !args[0].is_number_integer() || !args[1].is_string()) return "script.http takes [status, body]";
+            ravi::http_response r;
+            r.status = args[0].get<int>();
+            r.body = args[1].get<std::string>();
+            if (r.status == 0) r.error = "connection error";
+            view.hp.http.queue_answer(r);
+            return {};
+        }
+        if (name == "script.online") {
+            if (args.size() != 1 || !args[0].is_boolean()) return "script.online takes [reachable]";
+            view.hp.device.online = args[0].get<bool>();
+            return {};
+        }
+        if (name.rfind("script.", 0) == 0) return ravi::headless::run_service_script(view.svc, name, args);
+        if (auto err = ensure_started(); !err.empty()) return err;
+        auto& ads = view.sv.ads;
+        auto& shop = view.sv.shop;
+        const std::pair<const char*, std::function<void()>> ops[] = {
+            {"ads_work.Request_reward_video", [&] { ads.Request_reward_video(); }},
+            {"ads_work.Request_Interstitial", [&] { ads.Request_Interstitial(); }},
+            {"ads_work.Show_Interstitial", [&] { ads.Show_Interstitial(); }},
+            {"ads_work.Request_standard_banner", [&] { ads.Request_standard_banner(); }},
+            {"ads_work.Show_standard_banner", [&] { ads.Show_standard_banner(); }},
+            {"ads_work.Hide_standard_banner", [&] { ads.Hide_standard_banner(); }},
+            {"ads_work.Request_native_banner", [&] { ads.Request_native_banner(); }},
+            {"ads_work.Show_native_banner", [&] { ads.Show_native_banner(); }},
+            {"shop_mngr.show_donate_panel", [&] { shop.show_donate_panel(); }},
+            {"shop_mngr.retry_chk", [&] { shop.retry_chk(); }},
+            {"google_singin.OnSignIn", [&] { view.sv.google.OnSignIn(); }},
+        };
+        for (const auto& [n, fn] : ops)
+            if (name == n) {
+                fn();
+                view.bridge.refresh();
+                return {};
+            }
+        return "unknown operation: " + name;
+    }
+
     int settle_ms_ = 0;
 };
 
 void usage() {
-    std::cerr << "usage: ravi-shot [--root FILE.qml] [SCRIPT.jsonl]    (reads standard input without a script)\n"
+    std::cerr << "usage: ravi-shot [--root FILE.qml] [--settings FILE.ini] [SCRIPT.jsonl]    (reads standard input without a script)\n"
                  "One JSON command a line; see tools/ravi-shot/README.md.\n";
 }
 
@@ -178,10 +230,11 @@ int main(int argc, char** argv) {
     app.setApplicationName(QStringLiteral("ravi-shot"));
     ravi::prepare_look(app);
 
-    shot_session s;
     std::ifstream file;
     std::istream* in = &std::cin;
     const QStringList args = app.arguments();
+    QUrl root;
+    ravi::services::deploy_settings settings;
     for (int i = 1; i < args.size(); ++i) {
         const QString a = args[i];
         if (a == QLatin1String("-h") || a == QLatin1String("--help")) {
@@ -189,7 +242,18 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (a == QLatin1String("--root") && i + 1 < args.size()) {
-            s.view.set_root(QUrl::fromUserInput(args[++i], QDir::currentPath(), QUrl::AssumeLocalFile));
+            root = QUrl::fromUserInput(args[++i], QDir::currentPath(), QUrl::AssumeLocalFile);
+            continue;
+        }
+        if (a == QLatin1String("--settings") && i + 1 < args.size()) {
+            std::ifstream ini(args[++i].toStdString());
+            if (!ini) {
+                std::cerr << "cannot open " << args[i].toStdString() << "\n";
+                return 2;
+            }
+            std::stringstream text;
+            text << ini.rdbuf();
+            settings = ravi::services::deploy_settings::parse(text.str());
             continue;
         }
         if (file.is_open() || a.startsWith(QLatin1Char('-'))) {
@@ -203,6 +267,8 @@ int main(int argc, char** argv) {
         }
         in = &file;
     }
+    shot_session s(std::move(settings));
+    if (!root.isEmpty()) s.view.set_root(root);
     std::string text;
     while (std::getline(*in, text)) {
         ++s.line;

@@ -42,9 +42,17 @@ Window {
         Lazy { when: Game.control("panel_option").shown; source: "options/OptionsPanel.qml" }
         Lazy { when: Game.control("panel_alert_game").shown; source: "options/GameRunningAlert.qml" }
         Lazy { when: Game.control("panel_help").shown; source: "help/HelpPanel.qml" }
-        Lazy { when: Game.control("panel_shop").shown; source: "shop/ShopPanel.qml" }
         Lazy { when: Game.control("panel_pass").shown; source: "codes/CodePanel.qml" }
 
         Lazy { when: Game.control("alerts").rows.count > 0; source: "alerts/AlertStack.qml" }
+
+        // The service components over the game: the banner's place, the
+        // donation panel and its messages, the rewarded video's message, and
+        // the sign-in gate over everything.
+        Lazy { when: Game.control("ads_work.standard_banner").shown; source: "services/BannerSpot.qml" }
+        Lazy { when: Game.control("shop_mngr.panel_donate").shown; source: "shop/ShopPanel.qml" }
+        Lazy { when: Game.control("shop_mngr.panel_alert").shown; source: "services/ShopMessage.qml" }
+        Lazy { when: Game.control("ads_work.panel_msg").shown; source: "services/AdMessage.qml" }
+        Lazy { when: Game.control("google_singin.panel_must_signin").shown; source: "services/SignInGate.qml" }
     }
 }
