@@ -24,11 +24,13 @@ Overlay {
         spacing: Theme.gap
 
         // The heading carries the count and, when it happened, the return fire.
+        // With nobody dead it is all there is to say, and stands in the middle.
         RText {
             ctl: "txt_name_pl_act_night"
             Layout.fillWidth: true
+            Layout.fillHeight: root.dead.rows.count === 0
             horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.fontTitle
+            font.pixelSize: root.dead.rows.count === 0 ? Theme.px(110) : Theme.fontTitle
             font.bold: true
             color: Theme.amber
             Accessible.role: Accessible.Heading
@@ -58,7 +60,7 @@ Overlay {
                     RText {
                         anchors.fill: parent
                         horizontalAlignment: Text.AlignHCenter
-                        plain: deadRow.row ? deadRow.row.txt_btn : ""
+                        plain: deadRow.row && deadRow.row.txt_btn ? deadRow.row.txt_btn : ""
                         font.pixelSize: Theme.px(96)
                         font.bold: true
                         color: Theme.sand
@@ -68,11 +70,6 @@ Overlay {
                 Accessible.role: Accessible.List
                 Accessible.name: "کشته شده های دیشب"
             }
-        }
-        // With nobody dead the heading says so; the room below stays empty.
-        Item {
-            Layout.fillHeight: true
-            visible: root.dead.rows.count === 0
         }
 
         RText {
