@@ -19,6 +19,11 @@ cases=(
   'unknown command|{"start": {}}\n\n{"clack": "btn_new_game"}|2|\{"error":"[^"]+","line":3\}'
   'two commands on a line|{"start": {}, "seed": 3}|2|\{"error":"[^"]+","line":1\}'
   'member foreign to the command|{"start": {}}\n{"click": "btn_new_game", "row": 1}|2|\{"error":"[^"]+","line":2\}'
+  'settings after start|{"start": {}}\n{"settings": {"market": "myket"}}|1|\{"error":"[^"]+","line":2\}'
+  'unknown setting|{"settings": {"no_such_key": "x"}}|1|\{"error":"[^"]*no_such_key[^"]*","line":1\}'
+  'settings not an object|{"settings": ["market"]}|2|\{"error":"[^"]+","line":1\}'
+  'unknown device fact|{"start": {"device": {"colour": "red"}}}|2|\{"error":"[^"]+","line":1\}'
+  'script with a wrong shape|{"call": "script.sign_in", "args": ["maybe"]}|1|\{"error":"script.sign_in.+","line":1\}'
 )
 
 for c in "${cases[@]}"; do
