@@ -140,6 +140,50 @@ TEST(whole_games, random_tables_play_to_the_end_screen) {
     EXPECT_GE(ended * 10, games * 9) << ended << " of " << games << " ended\n" << unfinished;
 }
 
+// Whole games with the gunman at the table, the cards on in every other one:
+// the walks draw every card, fire both guns by day, and a game without cards
+// never opens the card screen.
+TEST(whole_games, cards_are_drawn_and_guns_fired) {
+    std::set<std::string> drawn;
+    int war_shots = 0, training_shots = 0, exits_without_cards = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        std::mt19937 rng(seed);
+        const int players = 7 + static_cast<int>(rng() % 8);
+        play::table t = play::random_table(rng, players);
+        // The gunman takes the place of the first plain city seat's role, unless he sits at the table already.
+        bool gunman = false;
+        for (const auto& seat : t.seats)
+            for (int r : seat) gunman = gunman || r == cat::gunner;
+        for (auto& seat : t.seats)
+            if (!gunman && seat.size() == 1 && !catalogue_roles()[static_cast<size_t>(seat[0])].is_mafia_rol) {
+                seat[0] = cat::gunner;
+                gunman = true;
+            }
+        t.lastcard_on = seed % 2 == 0;
+        play::walker w(seed, t);
+        bool card_screen = false;
+        w.check = [&](const game_ctrl& g) {
+            if (!g.all_act_night_ctrl.choosed_last_card.empty()) drawn.insert(g.all_act_night_ctrl.choosed_last_card);
+            card_screen = card_screen || g.panel_lastcard.shown;
+            return consistency_fault(g);
+        };
+        ASSERT_TRUE(w.set_up()) << "seed " << seed << ": " << w.failure();
+        w.play(400 * players);
+        ASSERT_EQ(w.failure(), "") << "seed " << seed << "\nreplay:\n" << w.script();
+        for (const auto& line : w.game().all_action_game) {
+            war_shots += line.ends_with(" شلیک جنگی کرد");
+            training_shots += line.ends_with(" شلیک مشقی کرد");
+            if (!t.lastcard_on) exits_without_cards += line.ends_with(")و انتخاب کارت آخر");
+        }
+        EXPECT_FALSE(!t.lastcard_on && card_screen) << "seed " << seed << ": the card screen opened with the cards off";
+    }
+    EXPECT_EQ(drawn.size(), 5u);
+    EXPECT_GT(war_shots, 0);
+    EXPECT_GT(training_shots, 0);
+    EXPECT_GT(exits_without_cards, 0);
+    RecordProperty("day_shots", std::to_string(war_shots) + " war, " + std::to_string(training_shots) + " training");
+}
+
 // The script a walk prints replays the same game in the driver.
 TEST(whole_games, a_walks_script_replays_in_the_driver) {
     const uint32_t seed = 3;
