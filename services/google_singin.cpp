@@ -13,7 +13,9 @@ google_singin::google_singin(platform& p, scheduler& s, sign_in_service& svc, co
     configuration.request_id_token = true;
 }
 
-google_singin::~google_singin() { sched_.stop(data_task_); }
+google_singin::~google_singin() {
+    for (task_id t : data_tasks_) sched_.stop(t);
+}
 
 void google_singin::start() {
     if (!plat_.device.is_android()) return;  // the gate never shows anywhere else
@@ -85,7 +87,7 @@ void google_singin::OnAuthenticationFinished(const sign_in_outcome& o) {
             plat_.store.set_string("name", o.display_name);
             plat_.store.set_int("singup", 1);
             plat_.store.flush();
-            data_task_ = sched_.start(set_data());
+            data_tasks_.push_back(sched_.start(set_data()));
             return;
     }
 }

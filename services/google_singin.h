@@ -5,6 +5,7 @@
 // service. Shares nothing with the game but the screen.
 
 #include <string>
+#include <vector>
 
 #include "core/controls.h"
 #include "core/platform.h"
@@ -50,7 +51,7 @@ private:
     scheduler& sched_;
     sign_in_service& svc_;
     bool gate_usable_ = true;  // false without a web client identifier
-    task_id data_task_ = 0;
+    std::vector<task_id> data_tasks_;
 };
 
 }  // namespace ravi::services

@@ -38,6 +38,8 @@ void qt_http::send(const std::string& url, const headers& hdrs, const std::strin
     const QUrl qurl = QUrl::fromEncoded(QByteArray::fromStdString(url), QUrl::StrictMode);
     QNetworkRequest req(qurl);
     req.setTransferTimeout(static_cast<int>(timeout_ms_));
+    // A redirect to another host would carry the request's key or token there.
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (!extra_cas_.isEmpty()) tls.addCaCertificates(extra_cas_);

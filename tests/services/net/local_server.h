@@ -30,6 +30,7 @@ struct canned_answer {
     std::string body;
     bool hold = false;  // no answer until released (or the client gives up)
     int delay_ms = 0;
+    std::string location = {};  // a redirect's target
 };
 
 class local_server {
@@ -94,6 +95,7 @@ private:
             }
             if (a.delay_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(a.delay_ms));
             res.status = a.status;
+            if (!a.location.empty()) res.set_header("Location", a.location);
             res.set_content(a.body, "application/json");
         };
         // One request a connection: stopping never waits for an idle client.

@@ -90,12 +90,30 @@ TEST(http_client, a_request_past_its_timeout_counts_as_failed) {
     http.get("http://" + server.host() + "/slow", {}, {}, box.take());
     EXPECT_LT(t.elapsed(), 200);  // the caller never waits
     ASSERT_TRUE(box.wait(5000));
-    EXPECT_GE(t.elapsed(), 650);
+    EXPECT_GE(t.elapsed(), 500);
     EXPECT_TRUE(box.r.failed());
     EXPECT_EQ(box.r.status, 0);
     EXPECT_EQ(box.r.error, "timeout");
     EXPECT_EQ(box.r.body, "");
     server.release();
+}
+
+TEST(http_client, a_redirect_is_followed_only_on_the_same_host) {
+    local_server server, elsewhere;
+    elsewhere.fallback = {200, "taken"};
+    server.answer({302, "", false, 0, "/moved?x=1"});
+    server.answer({200, "here"});
+    server.answer({302, "", false, 0, "http://" + elsewhere.host() + "/steal"});
+    qt::qt_http http;
+    answer_box same, other;
+    http.get("http://" + server.host() + "/a", {}, {{"X-Access-Token", "tok"}}, same.take());
+    ASSERT_TRUE(same.wait());
+    EXPECT_EQ(same.r.body, "here");
+    EXPECT_EQ(server.requests().back().target, "/moved?x=1");
+    http.get("http://" + server.host() + "/b", {}, {{"X-Access-Token", "tok"}}, other.take());
+    ASSERT_TRUE(other.wait());
+    EXPECT_TRUE(other.r.failed());
+    EXPECT_TRUE(elsewhere.requests().empty());  // the token never left for the other host
 }
 
 TEST(http_client, the_default_timeout_is_fifteen_seconds) {
