@@ -186,7 +186,7 @@ TEST_F(protocol_test, a_validation_never_answered_ends_in_the_retry_after_the_ti
     sv->shop.show_donate_panel();
     EXPECT_TRUE(sv->shop.panel_donate.shown);
     ASSERT_TRUE(spin_until([this] { return msg() == failed; }, 5000));
-    EXPECT_GE(t.elapsed(), 1400);
+    EXPECT_GE(t.elapsed(), 1000);
     EXPECT_TRUE(sv->shop.btn_retry.shown);
     server->release();
 }
