@@ -23,13 +23,13 @@ struct ads_test : services_fixture {
 TEST_F(ads_test, start_initialises_the_sdk_and_logs_its_outcome) {
     for (bool ok : {true, false}) {
         SCOPED_TRACE(ok);
-        svc.ads.queue_init({ok, ok ? "Tapsell" : "bad key"});
+        svc.ads.queue_init({ok, ok ? "TestAdNetwork" : "bad key"});
         start(false);
         EXPECT_EQ(svc.ads.requests.back(), nlohmann::json::parse(R"({"op": "log_level", "level": 3})"));
         EXPECT_EQ(svc.ads.requests[svc.ads.requests.size() - 2], nlohmann::json::parse(R"({"op": "consent", "value": true})"));
         EXPECT_EQ(svc.ads.requests[svc.ads.requests.size() - 3]["op"], "init");
         advance(0);
-        EXPECT_TRUE(logged(ok ? "Tapsell Initialized Successfully." : "bad key"));
+        EXPECT_TRUE(logged(ok ? "TestAdNetwork Initialized Successfully." : "bad key"));
         EXPECT_FALSE(ads().panel_msg.shown);
     }
 }
