@@ -13,6 +13,7 @@ game_ctrl::game_ctrl(platform& p)
     bg_img.pic = all_bg_pic[bg_pic::setup];
     for (const auto& c : base_last_card) list_img_last_card.push_back(c.pic);
     pic_last_card_dif = ravi::pic_last_card_dif;
+    sched.after_run = [this] { after_step(); };
 }
 
 // ---- lookups: they never fail, an unmatched name gives "" or true ----

@@ -576,6 +576,29 @@ public:
     container<btn_gun_controller> content_gun;
     panel panel_alert_gun;                   // the confirmation of a shot
     label txt_prompt_gun;
+
+    // ---- saving and resuming a running game (resume/) ----
+    // Every step that may change a running game ends in after_step(): the game
+    // is written under "game_saved" and flushed (skipped when nothing changed,
+    // and while a player's private turn or a hold is under way, so a save
+    // always holds a turn at its start), and removed once the game is over or
+    // dropped. The members it covers are listed in core/saved_fields.inc.
+    void after_step();
+    void save_game_now();      // the app goes to the background or closes
+    void offer_saved_game();   // start-up: home offers a saved running game
+    void resume_saved_game();  // btn_resume_game
+    void remove_saved_game();
+    // A player holds the phone for something the others must not see: a role
+    // shown, a night turn past its code, a gun holder past his code.
+    bool private_turn_under_way() const;
+    void copy_log_to_clipboard();  // the end screen's roles and log, as plain text
+    std::string game_log_text() const;
+    // A countdown resumed from the seconds it showed: its next step first, then as countdown() goes on.
+    task resume_countdown(int64_t first_wait, int32_t seconds, label& shown, task_id& handle);
+    static constexpr const char* saved_game_key = "game_saved";
+    button btn_resume_game{false, true};
+    std::string save_key;
+    bool save_written = false;
 };
 
 }  // namespace ravi

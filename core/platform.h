@@ -23,6 +23,15 @@ public:
     virtual void set_int(const std::string& key, int32_t value) = 0;
     virtual void set_string(const std::string& key, const std::string& value) = 0;
     virtual void flush() = 0;
+    // Forgets a key; a store that cannot leaves an empty string, which reads as never written.
+    virtual void remove_key(const std::string& key) { set_string(key, ""); }
+};
+
+// Text handed to whatever the device shares it with (paste into a chat).
+class clipboard {
+public:
+    virtual ~clipboard() = default;
+    virtual void set_text(const std::string& text) = 0;
 };
 
 // The four sound channels; each plays one clip at a time.
@@ -137,6 +146,7 @@ struct platform {
     device_info& device;
     platform_log& log;
     http_client& http;
+    clipboard* clip = nullptr;  // none: copying does nothing
 };
 
 }  // namespace ravi

@@ -125,7 +125,15 @@ bool scheduler::run_next_due(int64_t limit) {
     }
     current_due_ = outer;
     changed();
+    if (after_run) after_run();
     return true;
+}
+
+std::optional<int64_t> scheduler::due_of(task_id id) const {
+    if (id == 0) return std::nullopt;
+    for (const auto& e : entries_)
+        if (e.task == id) return e.due;
+    return std::nullopt;
 }
 
 }  // namespace ravi

@@ -80,6 +80,10 @@ public:
     bool run_next_due(int64_t limit);
     // Told whenever the earliest due time may have changed (hosts re-arm a timer).
     std::function<void()> on_change;
+    // Told after every entry that run_next_due ran: a timed step is over.
+    std::function<void()> after_run;
+    // When a waiting task is next due; nothing for a task that is not waiting.
+    std::optional<int64_t> due_of(task_id id) const;
 
     size_t pending() const { return entries_.size(); }
 

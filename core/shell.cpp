@@ -8,6 +8,7 @@ void game_ctrl::start_up() {
     plat.screen.set_resolution(1080, 2160, true);
     initilize_setting();
     show_panel(main_panel::home);
+    offer_saved_game();
 }
 
 void game_ctrl::initilize_setting() {

@@ -62,6 +62,7 @@ bindings::bindings(game_ctrl& g, services::components* sv) : g_(g) {
     add("btn_open_rol", plain(), K::button, mp[main_panel::home], [&g] { g.open_panel_rol(); });
     add("btn_new_game", plain(), K::button, mp[main_panel::home], [&g] { g.open_panel_set_rol_pl(); });
     add("btn_open_game", &g.btn_open_game, K::button, mp[main_panel::home], [&g] { g.open_panel_game(); });
+    add("btn_resume_game", &g.btn_resume_game, K::button, mp[main_panel::home], [&g] { g.resume_saved_game(); });
     add("btn_open_help", plain(), K::button, mp[main_panel::home], [&g] { g.open_panel_help(); });
     add("btn_open_shop", plain(), K::button, mp[main_panel::home], [&g] { g.open_panel_shop(); });
 
@@ -140,6 +141,7 @@ bindings::bindings(game_ctrl& g, services::components* sv) : g_(g) {
     add("content_all_act", &g.content_all_act, K::container, end);
     add("btn_end_new_game", plain(), K::button, end, [&g] { g.open_panel_set_rol_pl(); });
     add("btn_end_home", plain(), K::button, end, [&g] { g.close_panel_game_end(); });
+    add("btn_copy_log", plain(), K::button, end, [&g] { g.copy_log_to_clipboard(); });
     // The game panel's header lies over the game's own panels: home is always in reach.
     add("btn_home_game", plain(), K::button, mp[main_panel::game], [&g] { g.go_home(); });
 
@@ -224,6 +226,12 @@ outcome bindings::reach(int i) const {
     return outcome::done();
 }
 
+void bindings::step_done() {
+    // The step is over: a running game is saved as it now stands.
+    g_.after_step();
+    check_invariants();
+}
+
 void bindings::check_invariants() const {
 #ifdef RAVI_CHECK_INVARIANTS
     // Debug builds stop at the first action that leaves the game inconsistent.
@@ -245,7 +253,7 @@ outcome bindings::click(std::string_view name) {
     if (!e.action) return outcome::refused("button does nothing yet: " + e.name);
     auto act = e.action;
     act();
-    check_invariants();
+    step_done();
     return outcome::done();
 }
 
@@ -257,7 +265,7 @@ outcome bindings::press(std::string_view name) {
     if (auto r = reach(i); !r) return r;
     auto act = e.action;
     act();
-    check_invariants();
+    step_done();
     return outcome::done();
 }
 
@@ -270,13 +278,13 @@ outcome bindings::release(std::string_view name) {
     if (!visible(i) && e.release) {
         auto rel = e.release;
         rel();
-        check_invariants();
+        step_done();
         return outcome::done();
     }
     if (auto r = reach(i); !r) return r;
     auto rel = e.release;
     rel();
-    check_invariants();
+    step_done();
     return outcome::done();
 }
 
@@ -291,8 +299,8 @@ outcome bindings::set_text(std::string_view name, const std::string& text) {
     if (e.action) {
         auto act = e.action;
         act();
-        check_invariants();
     }
+    step_done();
     return outcome::done();
 }
 
@@ -308,8 +316,8 @@ outcome bindings::set_on(std::string_view name, bool on) {
     if (changed && e.action) {  // a toggle's handler runs on a change only
         auto act = e.action;
         act();
-        check_invariants();
     }
+    step_done();
     return outcome::done();
 }
 
@@ -326,7 +334,7 @@ outcome bindings::tap(std::string_view container_name, size_t row, std::string_v
         return outcome::refused("row of " + e.name + " has no operation '" + std::string(op) + "'");
     if (!(*c)->invoke(row, op))
         return outcome::refused("row of " + e.name + " has no operation '" + std::string(op) + "'");
-    check_invariants();
+    step_done();
     return outcome::done();
 }
 
@@ -346,7 +354,7 @@ outcome bindings::tap_text(std::string_view container_name, const std::string& t
 outcome bindings::close_alert(size_t position) {
     if (position >= g_.alerts.size()) return outcome::refused("no alert at " + std::to_string(position));
     g_.alerts.invoke(position, "close_alert");
-    check_invariants();
+    step_done();
     return outcome::done();
 }
 

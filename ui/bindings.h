@@ -95,6 +95,7 @@ private:
             std::function<void()> release = {}, bool blocks = false);
     outcome reach(int i) const;  // refused when a person could not touch control i now
     void check_invariants() const;  // after every action, in Debug builds
+    void step_done();               // after every action: the save, then the check
     // Buttons that carry no state of the controller live here.
     button* plain() { return &plain_.emplace_back(); }
     std::deque<button> plain_;

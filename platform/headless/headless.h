@@ -25,14 +25,23 @@ public:
     bool has_key(const std::string& key) const override { return values.count(key) != 0; }
     int32_t get_int(const std::string& key) const override;
     std::string get_string(const std::string& key) const override;
-    void set_int(const std::string& key, int32_t value) override { values[key] = value; flushed = false; }
-    void set_string(const std::string& key, const std::string& value) override { values[key] = value; flushed = false; }
+    void set_int(const std::string& key, int32_t value) override { values[key] = value; wrote(key); }
+    void set_string(const std::string& key, const std::string& value) override { values[key] = value; wrote(key); }
     void flush() override { flushed = true; ++flushes; }
+    void remove_key(const std::string& key) override { values.erase(key); wrote(key); }
     nlohmann::json dump() const;
 
     std::map<std::string, std::variant<int32_t, std::string>> values;
     bool flushed = true;
     int flushes = 0;
+    // Told of every write, for tests that follow what was stored when.
+    std::function<void(const std::string& key)> on_write;
+
+private:
+    void wrote(const std::string& key) {
+        flushed = false;
+        if (on_write) on_write(key);
+    }
 };
 
 class virtual_clock : public clock_source {
@@ -135,6 +144,14 @@ private:
     std::deque<waiting> waiting_;
 };
 
+// The text last copied, for the driver's `clipboard`.
+class recording_clipboard : public clipboard {
+public:
+    void set_text(const std::string& t) override { text = t; ++copies; }
+    std::string text;
+    int copies = 0;
+};
+
 // Everything bundled, with the platform view the controller takes.
 struct headless_platform {
     headless_platform() { http.clock = &clock; }
@@ -148,7 +165,8 @@ struct headless_platform {
     scripted_device device;
     recording_log log;
     scripted_http http;
-    platform view{store, sound, clock, random, screen, device, log, http};
+    recording_clipboard clipboard;
+    platform view{store, sound, clock, random, screen, device, log, http, &clipboard};
 };
 
 }  // namespace ravi::headless

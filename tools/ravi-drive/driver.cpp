@@ -145,6 +145,7 @@ ojson dump_item(session& s, const std::string& item) {
         need_game(s, item);
         return ojson(broken_invariants(s.game()));
     }
+    if (item == "clipboard") return hp.clipboard.text;
 
     if (const auto colon = item.find(':'); colon != std::string::npos) {
         const auto name = item.substr(0, colon);
@@ -170,6 +171,14 @@ ojson dump_item(session& s, const std::string& item) {
         return p < 0 ? ojson() : ojson(p);
     }
     if (item == "touchable") return ojson(s.ui->touchable());
+    if (item == "whole_game") {
+        // Every state field and every control: two games in the same state dump alike.
+        ojson all = ojson::object();
+        for (const auto& [n, f] : state_fields()) all[n] = f(g);
+        for (size_t i = 0; i < s.ui->controls().size(); ++i)
+            all[s.ui->controls()[i].name] = ojson(s.ui->dump_control(static_cast<int>(i)));
+        return all;
+    }
     if (const int i = s.ui->index_of(item); i >= 0) return ojson(s.ui->dump_control(i));
     if (const auto* f = find_state(item)) return (*f)(g);
     if (const auto* f = find_service_state(item)) return (*f)(*s.sv);
@@ -218,6 +227,8 @@ void cmd_store(session& s, const json& line, std::ostream&) {
     if (!v.is_object()) malformed("store takes an object of keys");
     if (s.g) fail("store preloads keys before start");
     for (const auto& [k, x] : v.items()) {
+        // A dump of the store can be fed back as it is: its flushed mark is no key.
+        if (k == "flushed" && x.is_boolean()) continue;
         if (x.is_string())
             s.hp.store.values[k] = x.get<std::string>();
         else
@@ -301,6 +312,8 @@ void cmd_call(session& s, const json& line, std::ostream&) {
         if (!args.is_array()) malformed("args must be an array");
     }
     run_op(s, name, args, false);
+    // The step is over, as after a click: a running game is saved.
+    if (s.g) s.g->after_step();
 }
 
 void cmd_set(session& s, const json& line, std::ostream&) {
@@ -396,6 +409,7 @@ const std::vector<command>& commands() {
 
 driver::driver() : s_(std::make_unique<session>()) {}
 driver::~driver() = default;
+session& driver::state() { return *s_; }
 
 int driver::run_line(const std::string& raw, int n, std::ostream& out) {
     std::string line = raw;
@@ -476,9 +490,10 @@ std::string driver::usage() {
          "\n"
          "Dump items: a control name; a state field; all_act_night_ctrl.FIELD; a question NAME:[ARGS]\n"
          "(operations marked ? below); the recorders alerts, sounds, bg, shown_panel, draws, log, http,\n"
-         "sign_in_requests, store_requests, ads, opened_urls, store, now_ms, touchable, invariants (sounds,\n"
-         "draws, log, http and the services' recorders give what happened since their last dump). The\n"
-         "service components' controls and fields go by prefix: google_singin.txt_alert, shop_mngr.myskus.\n"
+         "sign_in_requests, store_requests, ads, opened_urls, store, now_ms, touchable, invariants, clipboard\n"
+         "(sounds, draws, log, http and the services' recorders give what happened since their last dump);\n"
+         "whole_game: every state field and every control. The service components' controls and fields go\n"
+         "by prefix: google_singin.txt_alert, shop_mngr.myskus.\n"
          "\n"
          "Exit status: 0 every command ran; 1 a command could not run ({\"error\": .., \"line\": N} printed);\n"
          "2 a malformed line.\n"

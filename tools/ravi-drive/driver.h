@@ -25,6 +25,9 @@ public:
 
     static std::string usage();
 
+    // The session itself, for tests that play scripts in-process.
+    session& state();
+
 private:
     std::unique_ptr<session> s_;
 };

@@ -432,6 +432,16 @@ op_table::op_table() {
     member("after_night", &G::after_night);
     member("clear_act_for_new_day", &G::clear_act_for_new_day);
 
+    // ---- saving and resuming a running game ----
+    member("after_step", &G::after_step);
+    member("save_game_now", &G::save_game_now);
+    member("offer_saved_game", &G::offer_saved_game);
+    member("resume_saved_game", &G::resume_saved_game);
+    member("remove_saved_game", &G::remove_saved_game);
+    member("private_turn_under_way", &G::private_turn_under_way);
+    member("copy_log_to_clipboard", &G::copy_log_to_clipboard);
+    member("game_log_text", &G::game_log_text);
+
     services_rows();
     service_scripts();
 }

@@ -14,22 +14,11 @@
 
 #include "core/controls.h"
 #include "core/records.h"
+#include "core/saved_fields.h"
 
 namespace ravi::drive {
 
 using ojson = nlohmann::ordered_json;
-
-// Every field of the per-game record, in declaration order.
-#define RAVI_NIGHT_FIELDS(X)                                                                                      \
-    X(tmp_pl_have_gun) X(tmp_pl_injuredgun) X(selected_pl) X(shot_mafia) X(nato_mafia) X(rol_for_nato_mafia)      \
-    X(mozakere_mafia) X(arest_mafia) X(last_arest) X(joker_mafia) X(last_jokered) X(dr_lector_save_self)          \
-    X(save_by_dr_lector_mafia) X(research_by_kargah) X(shot_by_taktirandaz) X(shot_by_takavar)                    \
-    X(protected_by_negahban) X(last_protected_by_negahban) X(save_by_doctor) X(dr_save_self) X(nm_gun_war)        \
-    X(nm_gun_fake) X(have_gun_war) X(have_gun_fake) X(suggest_shot) X(suggest_joker) X(suggest_nato)              \
-    X(suggested_rol_nato) X(number_godfather_research) X(nm_taktirandaz_shot) X(nm_takavar_shot)                  \
-    X(use_joker_godfather) X(use_estelam) X(remain_estelam) X(is_first_night) X(index_pl_talk_last)               \
-    X(must_alert_citizen_converted) X(use_face_off) X(godfather_shooted) X(lastcard_game) X(choosed_last_card)    \
-    X(player_dastband) X(player_silented) X(rol_for_zehne_ziba) X(game_started) X(game_end)
 
 template <class T> ojson value_json(const std::vector<T>& v);
 template <class T, size_t N> ojson value_json(const std::array<T, N>& v);
@@ -63,10 +52,9 @@ inline ojson value_json(const last_card_str& c) { return ojson{{"card_name_fa", 
 inline ojson value_json(const data_save_rol& d) { return ojson{{"nm_rol", value_json(d.nm_rol)}}; }
 
 inline ojson value_json(const night_controller& n) {
+    // Every field, in declaration order: the same list the saved game uses.
     ojson j = ojson::object();
-#define RAVI_NIGHT_FIELD_JSON(f) j[#f] = value_json(n.f);
-    RAVI_NIGHT_FIELDS(RAVI_NIGHT_FIELD_JSON)
-#undef RAVI_NIGHT_FIELD_JSON
+    fields_of<night_controller>::each(n, [&j](const char* name, const auto& v) { j[name] = value_json(v); });
     return j;
 }
 

@@ -38,7 +38,7 @@ private:
 struct session {
     headless::headless_platform hp;
     guarded_random rnd{hp.random};
-    platform view{hp.store, hp.sound, hp.clock, rnd, hp.screen, hp.device, hp.log, hp.http};
+    platform view{hp.store, hp.sound, hp.clock, rnd, hp.screen, hp.device, hp.log, hp.http, &hp.clipboard};
     std::unique_ptr<game_ctrl> g;
     // The sign-in gate, the shop and advertising on scripted services.
     headless::scripted_services svc;
