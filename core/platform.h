@@ -12,11 +12,16 @@
 
 namespace ravi {
 
+// What a stored key holds. A damaged store can hold something no setter
+// wrote (a fraction, a list); that is `other` and reads as 0 / "".
+enum class stored_kind { none, integer, string, other };
+
 // Persistent key-value store with integer and string values.
 class kv_store {
 public:
     virtual ~kv_store() = default;
     virtual bool has_key(const std::string& key) const = 0;
+    virtual stored_kind kind(const std::string& key) const = 0;
     // A key that was never written reads as 0 / "".
     virtual int32_t get_int(const std::string& key) const = 0;
     virtual std::string get_string(const std::string& key) const = 0;

@@ -11,17 +11,36 @@ void game_ctrl::start_up() {
     offer_saved_game();
 }
 
+namespace {
+const char* const msg_bad_options = "بخشی از تنظیمات ذخیره شده خوانا نبود و به جای آن مقدار پیش فرض به کار رفت";
+
+// An option key holding anything but a whole number was damaged outside the
+// game; it reads as its first-start value and is left in the store as it is.
+bool unreadable_int(const kv_store& store, const char* key) {
+    const stored_kind k = store.kind(key);
+    return k != stored_kind::none && k != stored_kind::integer;
+}
+}  // namespace
+
 void game_ctrl::initilize_setting() {
-    if (plat.store.get_int("setting") != 1) {
+    bool damaged = false;
+    const auto on = [&](const char* key, bool first_start) {
+        if (!unreadable_int(plat.store, key)) return chkonandoff(key);
+        damaged = true;
+        return first_start;
+    };
+    // Rewriting the defaults over a damaged marker would also overwrite the options beside it.
+    if (!on("setting", true)) {
         plat.store.set_int("toggle_taktirandaz_first_shot", 0);
         plat.store.set_int("toggle_lastcard", 1);
         plat.store.set_int("toggle_plpass", 1);
         plat.store.set_int("setting", 1);
         plat.store.flush();
     }
-    toggle_lastcard.on = chkonandoff("toggle_lastcard");
-    toggle_plpass.on = chkonandoff("toggle_plpass");
-    toggle_taktirandaz.on = chkonandoff("toggle_taktirandaz_first_shot");
+    toggle_lastcard.on = on("toggle_lastcard", true);
+    toggle_plpass.on = on("toggle_plpass", true);
+    toggle_taktirandaz.on = on("toggle_taktirandaz_first_shot", false);
+    if (damaged) show_alert(msg_bad_options);
 }
 
 bool game_ctrl::chkonandoff(const std::string& savename) const { return plat.store.get_int(savename) == 1; }

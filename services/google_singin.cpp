@@ -26,7 +26,13 @@ void google_singin::start() {
     }
     if (service_host.empty()) plat_.log.write("google_singin: setting service_host is missing; no sign-up report");
     if (keyc.empty()) plat_.log.write("google_singin: setting service_key is missing; no sign-up report");
-    if (gate_usable_ && plat_.store.get_int("singup") != 1) panel_must_signin.shown = true;
+    if (gate_usable_ && plat_.store.get_int("singup") != 1) {
+        panel_must_signin.shown = true;
+        // A damaged flag cannot say that this device signed up: the gate asks again, and says why.
+        const stored_kind k = plat_.store.kind("singup");
+        if (k != stored_kind::none && k != stored_kind::integer)
+            show_alert("اطلاعات ورود ذخیره شده خوانا نبود؛ لطفا دوباره وارد شوید");
+    }
 }
 
 bool google_singin::chkping() const { return plat_.device.network_reachable(); }

@@ -172,9 +172,15 @@ void game_ctrl::save_rols() {
 }
 
 void game_ctrl::load_rol() {
-    const std::string text = plat.store.has_key("rols") ? plat.store.get_string("rols") : std::string();
-    if (text.empty()) {
+    const stored_kind kind = plat.store.kind("rols");
+    const std::string text = plat.store.get_string("rols");
+    if (kind == stored_kind::none || (kind == stored_kind::string && text.empty())) {
         show_alert(msg::nothing_stored);
+        return;
+    }
+    // A number or anything else where the set's text belongs is a damaged set, not a missing one.
+    if (kind != stored_kind::string) {
+        show_alert(msg_bad_set);
         return;
     }
     std::vector<std::vector<size_t>> set;

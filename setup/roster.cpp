@@ -101,12 +101,14 @@ void game_ctrl::save_players() {
 }
 
 void game_ctrl::load_players() {
-    if (!plat.store.has_key("players") || plat.store.get_string("players").empty()) {
+    const stored_kind kind = plat.store.kind("players");
+    if (kind == stored_kind::none || (kind == stored_kind::string && plat.store.get_string("players").empty())) {
         show_alert(msg::nothing_stored);
         return;
     }
     // Everything is checked before anything is replaced: a bad store leaves the roster as it was.
-    auto names = read_string_list(plat.store.get_string("players"));
+    std::optional<std::vector<std::string>> names;
+    if (kind == stored_kind::string) names = read_string_list(plat.store.get_string("players"));
     bool names_ok = names.has_value();
     if (names_ok) {
         std::set<std::string> seen;
@@ -117,8 +119,14 @@ void game_ctrl::load_players() {
         show_alert(msg_bad_names);
         return;
     }
+    // A stored list of nobody has nothing to load; loaded, it would only wipe the roster.
+    if (names->empty()) {
+        show_alert(msg::nothing_stored);
+        return;
+    }
     std::optional<std::vector<std::string>> codes;
-    if (plat.store.has_key("playerspass")) codes = read_string_list(plat.store.get_string("playerspass"));
+    if (plat.store.kind("playerspass") == stored_kind::string)
+        codes = read_string_list(plat.store.get_string("playerspass"));
     if (!codes || codes->size() < names->size() ||
         !std::all_of(codes->begin(), codes->begin() + static_cast<long>(names->size()), is_code)) {
         show_alert(msg_bad_codes);

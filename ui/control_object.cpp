@@ -7,9 +7,9 @@ template <class... F> struct overloaded : F... { using F::operator()...; };
 template <class... F> overloaded(F...) -> overloaded<F...>;
 }  // namespace
 
-control_object::control_object(const control_entry& e, QObject* parent)
-    : QObject(parent), entry_(e), name_(QString::fromStdString(e.name)), seen_(read()) {
-    if (auto* c = std::get_if<container_base*>(&e.ref)) rows_ = new rows_model(**c, this);
+control_object::control_object(const control_entry& e, QObject* parent, const name_isolator* names)
+    : QObject(parent), entry_(e), names_(names), name_(QString::fromStdString(e.name)), seen_(read()) {
+    if (auto* c = std::get_if<container_base*>(&e.ref)) rows_ = new rows_model(**c, this, names);
 }
 
 QString control_object::kind() const {
@@ -32,7 +32,7 @@ control_object::values control_object::read() const {
     std::visit(overloaded{[&](panel* p) { v.shown = p->shown; },
                           [&](label* l) {
                               v.shown = l->shown;
-                              v.text = l->text;
+                              v.text = names_ ? names_->apply(l->text) : l->text;
                           },
                           [&](button* b) {
                               v.shown = b->shown;

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include "ui/bidi.h"
 #include "ui/bindings.h"
 #include "ui/rows_model.h"
 
@@ -30,7 +31,8 @@ class control_object : public QObject {
     Q_PROPERTY(bool interactable READ interactable NOTIFY interactableChanged)
     Q_PROPERTY(ravi::rows_model* rows READ rows CONSTANT)
 public:
-    control_object(const control_entry& e, QObject* parent);
+    // With an isolator, names holding bidi controls are isolated in label and row texts.
+    control_object(const control_entry& e, QObject* parent, const name_isolator* names = nullptr);
 
     QString name() const { return name_; }
     QString kind() const;
@@ -64,6 +66,7 @@ private:
     };
     values read() const;
     const control_entry& entry_;
+    const name_isolator* names_;
     QString name_;
     values seen_;
     rows_model* rows_ = nullptr;

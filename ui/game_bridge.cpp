@@ -8,9 +8,10 @@ namespace ravi {
 
 game_bridge::game_bridge(bindings& ui, QObject* parent) : QObject(parent), ui_(ui) {
     const auto& entries = ui_.controls();
+    names_.set_names(names_in_texts(ui_.game()));
     controls_.reserve(entries.size());
     for (const auto& e : entries) {
-        auto* c = new control_object(e, this);
+        auto* c = new control_object(e, this, &names_);
         QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
         controls_.push_back(c);
         by_name_.insert(c->name(), c);
@@ -73,6 +74,7 @@ QUrl game_bridge::picUrl(const QString& id) const {
 
 void game_bridge::refresh() {
     ++refreshes_;
+    names_.set_names(names_in_texts(ui_.game()));
     for (auto* c : controls_) c->refresh();
 }
 

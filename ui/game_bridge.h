@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include "ui/bidi.h"
 #include "ui/bindings.h"
 #include "ui/control_object.h"
 
@@ -62,6 +63,7 @@ private:
     std::vector<control_object*> controls_;
     QHash<QString, control_object*> by_name_;
     uint64_t refreshes_ = 0;
+    name_isolator names_;
     static inline game_bridge* instance_ = nullptr;
 };
 

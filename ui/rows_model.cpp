@@ -2,19 +2,22 @@
 
 namespace ravi {
 
-QVariant to_variant(const nlohmann::json& j) {
+QVariant to_variant(const nlohmann::json& j, const name_isolator* names) {
     switch (j.type()) {
         case nlohmann::json::value_t::object: {
             QVariantMap m;
-            for (auto it = j.begin(); it != j.end(); ++it) m.insert(QString::fromStdString(it.key()), to_variant(*it));
+            for (auto it = j.begin(); it != j.end(); ++it) m.insert(QString::fromStdString(it.key()), to_variant(*it, names));
             return m;
         }
         case nlohmann::json::value_t::array: {
             QVariantList l;
-            for (const auto& v : j) l.append(to_variant(v));
+            for (const auto& v : j) l.append(to_variant(v, names));
             return l;
         }
-        case nlohmann::json::value_t::string: return QString::fromStdString(j.get<std::string>());
+        case nlohmann::json::value_t::string: {
+            const auto& t = j.get_ref<const std::string&>();
+            return QString::fromStdString(names ? names->apply(t) : t);
+        }
         case nlohmann::json::value_t::boolean: return j.get<bool>();
         case nlohmann::json::value_t::number_integer: return QVariant::fromValue(j.get<qint64>());
         case nlohmann::json::value_t::number_unsigned: return QVariant::fromValue(j.get<quint64>());
@@ -23,10 +26,14 @@ QVariant to_variant(const nlohmann::json& j) {
     }
 }
 
-rows_model::rows_model(container_base& c, QObject* parent) : QAbstractListModel(parent), c_(c) { rebuild(); }
+rows_model::rows_model(container_base& c, QObject* parent, const name_isolator* names)
+    : QAbstractListModel(parent), c_(c), names_(names) {
+    rebuild();
+}
 
 void rows_model::rebuild() {
     version_ = c_.version;
+    names_generation_ = names_ ? names_->generation() : 0;
     const size_t n = c_.size();
     json_.clear();
     rows_.clear();
@@ -34,7 +41,7 @@ void rows_model::rebuild() {
     rows_.reserve(n);
     for (size_t i = 0; i < n; ++i) {
         json_.push_back(c_.row_json(i));
-        rows_.push_back(to_variant(json_.back()).toMap());
+        rows_.push_back(to_variant(json_.back(), names_).toMap());
     }
 }
 
@@ -54,7 +61,9 @@ QVariantMap rows_model::get(int i) const {
 }
 
 bool rows_model::refresh() {
-    if (c_.version != version_ || c_.size() != json_.size()) {
+    // A name that now needs isolating may stand in rows that did not change.
+    const bool names_moved = names_ && names_->generation() != names_generation_;
+    if (c_.version != version_ || c_.size() != json_.size() || names_moved) {
         const int before = count();
         beginResetModel();
         rebuild();
@@ -68,7 +77,7 @@ bool rows_model::refresh() {
         auto j = c_.row_json(i);
         if (j == json_[i]) continue;
         json_[i] = std::move(j);
-        rows_[i] = to_variant(json_[i]).toMap();
+        rows_[i] = to_variant(json_[i], names_).toMap();
         const auto at = index(static_cast<int>(i));
         emit dataChanged(at, at, {row_role});
         changed = true;

@@ -13,11 +13,13 @@
 #include <nlohmann/json.hpp>
 
 #include "core/controls.h"
+#include "ui/bidi.h"
 
 namespace ravi {
 
-// A JSON value as QML sees it: objects as maps, arrays as lists.
-QVariant to_variant(const nlohmann::json& j);
+// A JSON value as QML sees it: objects as maps, arrays as lists; with an
+// isolator, the names in its texts isolated.
+QVariant to_variant(const nlohmann::json& j, const name_isolator* names = nullptr);
 
 class rows_model : public QAbstractListModel {
     Q_OBJECT
@@ -27,7 +29,7 @@ class rows_model : public QAbstractListModel {
 public:
     enum roles { row_role = Qt::UserRole + 1, row_index_role };
 
-    explicit rows_model(container_base& c, QObject* parent = nullptr);
+    explicit rows_model(container_base& c, QObject* parent = nullptr, const name_isolator* names = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -47,6 +49,8 @@ signals:
 private:
     void rebuild();
     container_base& c_;
+    const name_isolator* names_;
+    uint64_t names_generation_ = 0;
     uint64_t version_ = 0;
     std::vector<nlohmann::json> json_;
     std::vector<QVariantMap> rows_;

@@ -12,6 +12,12 @@ int32_t memory_store::get_int(const std::string& key) const {
     return 0;
 }
 
+stored_kind memory_store::kind(const std::string& key) const {
+    auto it = values.find(key);
+    if (it == values.end()) return stored_kind::none;
+    return std::holds_alternative<int32_t>(it->second) ? stored_kind::integer : stored_kind::string;
+}
+
 std::string memory_store::get_string(const std::string& key) const {
     auto it = values.find(key);
     if (it == values.end()) return {};

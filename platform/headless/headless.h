@@ -23,6 +23,7 @@ namespace ravi::headless {
 class memory_store : public kv_store {
 public:
     bool has_key(const std::string& key) const override { return values.count(key) != 0; }
+    stored_kind kind(const std::string& key) const override;
     int32_t get_int(const std::string& key) const override;
     std::string get_string(const std::string& key) const override;
     void set_int(const std::string& key, int32_t value) override { values[key] = value; wrote(key); }

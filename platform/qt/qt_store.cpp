@@ -1,5 +1,7 @@
 #include "platform/qt/qt_store.h"
 
+#include <cmath>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,13 +51,28 @@ void qt_store::load() {
 
 bool qt_store::has_key(const std::string& key) const { return values_.contains(key_of(key)); }
 
+namespace {
+// Only a whole number in range is an integer; anything else was not written
+// by set_int. The range is tested before any conversion: converting a double
+// outside the target's range (1e300) is undefined.
+bool is_int32(const QJsonValue& v) {
+    if (!v.isDouble()) return false;
+    const double d = v.toDouble();
+    return d >= INT32_MIN && d <= INT32_MAX && d == std::trunc(d);
+}
+}  // namespace
+
+stored_kind qt_store::kind(const std::string& key) const {
+    const auto it = values_.constFind(key_of(key));
+    if (it == values_.constEnd()) return stored_kind::none;
+    const QJsonValue v = it.value();
+    if (v.isString()) return stored_kind::string;
+    return is_int32(v) ? stored_kind::integer : stored_kind::other;
+}
+
 int32_t qt_store::get_int(const std::string& key) const {
     const QJsonValue v = values_.value(key_of(key));
-    if (!v.isDouble()) return 0;
-    const double d = v.toDouble();
-    // Only a whole number in range is an integer; anything else was not written by set_int.
-    if (d != static_cast<double>(static_cast<int64_t>(d)) || d < INT32_MIN || d > INT32_MAX) return 0;
-    return static_cast<int32_t>(d);
+    return is_int32(v) ? static_cast<int32_t>(v.toDouble()) : 0;
 }
 
 std::string qt_store::get_string(const std::string& key) const {

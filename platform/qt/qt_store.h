@@ -27,6 +27,7 @@ public:
     static QString default_path();
 
     bool has_key(const std::string& key) const override;
+    stored_kind kind(const std::string& key) const override;
     // A value of the other kind reads as 0 / "", like a key never written.
     int32_t get_int(const std::string& key) const override;
     std::string get_string(const std::string& key) const override;
