@@ -89,6 +89,12 @@ int main(int argc, char** argv) {
         game.show_alert("اطلاعات ذخیره شده ی برنامه خراب بود و کنار گذاشته شد؛ بازیکنان و نقش ها را دوباره ذخیره کنید");
     bridge.refresh();
 
+    // A phone may kill the app in the background without a word: the running game is on disk by then.
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app, [&game](Qt::ApplicationState s) {
+        if (s != Qt::ApplicationActive) game.save_game_now();
+    });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&game] { game.save_game_now(); });
+
     if (probes.any()) probes.install(*window, host);
     return app.exec();
 }

@@ -1,6 +1,8 @@
 #include "platform/qt/qt_platform.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDesktopServices>
 #include <QNetworkInformation>
 #include <QSysInfo>
@@ -65,6 +67,10 @@ std::string qt_device::package_id() const {
 
 void qt_device::open_url(const std::string& url) {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+void qt_clipboard::set_text(const std::string& text) {
+    if (auto* c = QGuiApplication::clipboard()) c->setText(QString::fromStdString(text));
 }
 
 }  // namespace ravi::qt

@@ -45,6 +45,12 @@ public:
     QPointer<QWindow> window;
 };
 
+// The system clipboard, for the end screen's log.
+class qt_clipboard : public clipboard {
+public:
+    void set_text(const std::string& text) override;
+};
+
 class qt_device : public device_info {
 public:
     bool is_android() const override;
@@ -66,7 +72,8 @@ struct qt_platform {
     qt_device device;
     qt_log log;
     qt_http http;
-    platform view{store, sound, clock, random, screen, device, log, http};
+    qt_clipboard clipboard;
+    platform view{store, sound, clock, random, screen, device, log, http, &clipboard};
 };
 
 }  // namespace ravi::qt

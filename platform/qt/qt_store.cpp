@@ -90,6 +90,12 @@ void qt_store::set_string(const std::string& key, const std::string& value) {
     dirty_ = true;
 }
 
+void qt_store::remove_key(const std::string& key) {
+    if (!values_.contains(key_of(key))) return;
+    values_.remove(key_of(key));
+    dirty_ = true;
+}
+
 void qt_store::flush() {
     if (!dirty_) return;
     QDir().mkpath(QFileInfo(path_).absolutePath());

@@ -33,6 +33,7 @@ public:
     std::string get_string(const std::string& key) const override;
     void set_int(const std::string& key, int32_t value) override;
     void set_string(const std::string& key, const std::string& value) override;
+    void remove_key(const std::string& key) override;
     // Writes the file when anything changed since the last flush.
     void flush() override;
 

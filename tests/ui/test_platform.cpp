@@ -2,7 +2,9 @@
 // clips and pictures the game can name being in the resources.
 #include <optional>
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -95,6 +97,28 @@ TEST_F(store_test, unreadable_or_wrongly_typed_content_reads_as_nothing) {
     s.set_int("setting", 1);
     s.flush();
     EXPECT_EQ(qt_store(path()).get_int("setting"), 1);
+}
+
+TEST_F(store_test, a_removed_key_is_gone_after_a_restart) {
+    {
+        qt_store s(path());
+        s.set_string("game_saved", "{}");
+        s.set_int("setting", 1);
+        s.flush();
+        s.remove_key("game_saved");
+        s.remove_key("never_written");
+        s.flush();
+    }
+    const qt_store s(path());
+    EXPECT_FALSE(s.has_key("game_saved"));
+    EXPECT_EQ(s.get_int("setting"), 1);
+}
+
+TEST(clipboard, the_log_reaches_the_system_clipboard) {
+    ravi::qt::qt_clipboard c;
+    c.set_text("تیم شهر پیروز شد\nنقش ها");
+    ASSERT_NE(QGuiApplication::clipboard(), nullptr);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "تیم شهر پیروز شد\nنقش ها");
 }
 
 // The host's timer is checked through its arming; the clock is virtual, so

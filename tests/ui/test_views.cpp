@@ -105,6 +105,36 @@ TEST_F(view_test, home_options_game_and_the_hold_to_reset) {
     shot("options_after_reset");
 }
 
+TEST_F(view_test, a_saved_game_is_taken_up_from_home_and_its_log_copied_at_the_end) {
+    set_table(false);
+    touch("btn_new_game");
+    for (int r : {0, 0, 0, 0, 0}) v.hp.random.queue.push_back(r);
+    touch("btn_start_new_game");
+    ASSERT_TRUE(g.panel_show_rol.shown);
+    const std::string saved = v.hp.store.get_string("game_saved");
+    ASSERT_FALSE(saved.empty());
+    // As after a restart: no game runs here, the store still holds it.
+    g.clear_older_game_to_new_game();
+    v.bridge.refresh();
+    touch("btn_close_option");
+    v.hp.store.set_string("game_saved", saved);
+    g.offer_saved_game();
+    v.bridge.refresh();
+    shot("home_resume");
+    touch("btn_resume_game");
+    EXPECT_TRUE(g.chk_game_run());
+    EXPECT_TRUE(g.list_panel[ravi::main_panel::game].shown);
+    EXPECT_TRUE(g.panel_show_rol.shown);
+    // The end screen: the log goes to the clipboard.
+    g.all_rols_game[0].all_rols[0].NmHealth = -1;
+    g.panel_show_rol.shown = false;
+    ASSERT_TRUE(g.game_end());
+    v.bridge.refresh();
+    touch("btn_copy_log");
+    EXPECT_EQ(v.hp.clipboard.text.rfind("تیم شهر پیروز شد\nنقش ها به ترتیب زیر", 0), 0u);
+    shot("end_copied");
+}
+
 TEST_F(view_test, code_panel_covers_the_screen_and_swallows_touches) {
     const QPoint users = centre_of("btn_open_users");
     set_table(true);

@@ -80,6 +80,12 @@ Overlay {
             fontSize: Theme.fontLarge
         }
         RButton {
+            ctl: "btn_copy_log"
+            Layout.fillWidth: true
+            text: "کپی گزارش بازی برای اشتراک"
+            tone: "quiet"
+        }
+        RButton {
             ctl: "btn_end_home"
             Layout.fillWidth: true
             text: "صفحه‌ی اصلی"

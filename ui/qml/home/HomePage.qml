@@ -62,6 +62,13 @@ Item {
             tone: "teal"
         }
         RButton {
+            ctl: "btn_resume_game"
+            width: parent.width
+            text: "ادامه بازی قبلی"
+            glyph: "play"
+            tone: "teal"
+        }
+        RButton {
             ctl: "btn_new_game"
             width: parent.width
             text: "بازی جدید"
