@@ -89,9 +89,11 @@ std::optional<save::json> checked_save(game_ctrl& g, const char* why) {
 }
 
 // A turn that was under way starts again at its start: the phone goes back to
-// the player and his code is asked again. At a turn's start (all that a save
-// ever holds) this changes nothing.
+// the player and his code is asked again. A save never holds one (nothing is
+// written while it is under way), so this stands guard only; a turn at its
+// start, with whatever its code panel said, is left as it was.
 void restart_turn(game_ctrl& g) {
+    if (!g.private_turn_under_way()) return;
     if (g.panel_show_rol.shown) {
         g.base_image_rol.shown = false;
         g.txt_mafai_friends.text.clear();

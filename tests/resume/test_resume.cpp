@@ -134,6 +134,41 @@ TEST_F(resume, a_role_on_screen_at_the_kill_is_hidden_after_the_restart_until_th
     EXPECT_TRUE(l->g.panel_pass.shown);  // his code again, before anything else
 }
 
+TEST_F(resume, a_save_that_holds_a_turn_under_way_is_put_back_to_the_turns_start) {
+    start_game();
+    // Written by hand as no step of this app writes it: the role card open, then a night list open.
+    auto j = saved_json();
+    auto& game = j["game"];
+    game["btn_show_rol"]["shown"] = false;
+    game["base_image_rol"]["shown"] = true;
+    game["btn_show_nextrol"]["shown"] = true;
+    game["txt_mafai_friends"]["text"] = "یار های شما: b(مافیا)";
+    hp.store.set_string("game_saved", j.dump());
+    auto l = restart();
+    ASSERT_TRUE(done(l->ui.click("btn_resume_game")));
+    EXPECT_FALSE(l->g.base_image_rol.shown);
+    EXPECT_FALSE(l->g.btn_show_nextrol.shown);
+    EXPECT_TRUE(l->g.btn_show_rol.shown);
+    EXPECT_TRUE(l->g.txt_mafai_friends.text.empty());
+
+    g.panel_show_rol.shown = false;
+    g.go_to_phase(phase::night_actions);
+    g.after_step();
+    ASSERT_TRUE(g.panel_pass.shown);
+    j = saved_json();
+    j["game"]["panel_pass"]["shown"] = false;
+    j["game"]["base_scroll_act_night"]["shown"] = true;
+    j["game"]["btn_next_act_night"]["shown"] = true;
+    hp.store.set_string("game_saved", j.dump());
+    l = restart();
+    ASSERT_TRUE(done(l->ui.click("btn_resume_game")));
+    EXPECT_FALSE(l->g.base_scroll_act_night.shown);
+    EXPECT_FALSE(l->g.btn_next_act_night.shown);
+    EXPECT_TRUE(l->g.btn_show_myact_night.shown);
+    EXPECT_TRUE(l->g.panel_pass.shown);
+    EXPECT_EQ(l->g.txt_namepl_pass.text, l->g.current_player() + " رمز خود را وارد کند");
+}
+
 TEST_F(resume, a_countdown_resumes_from_the_seconds_it_showed) {
     start_game();
     to_phase(phase::intro_day);
