@@ -399,7 +399,8 @@ public:
     void reset_rol();
     void save_rols();
     void load_rol();
-    int32_t find_index_rol(const std::string& namerol) const;
+    // Catalogue position of a role identifier; none for a role it does not hold.
+    std::optional<int32_t> find_index_rol(const std::string& namerol) const;
     label txt_name_rol;
     container<btn_choose_rol> base_scroll_rol;
 

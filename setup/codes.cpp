@@ -69,11 +69,13 @@ void game_ctrl::del_type_pass() {
 
 void game_ctrl::chking_pass() {
     // The gate keeps no record of whom it asked for: the game state says whose code counts.
-    size_t index = roster_index(players, current_player()).value_or(0);
+    // Nobody in the roster to answer for: no code opens the gate.
+    std::optional<size_t> index = roster_index(players, current_player());
     if (nm_night == phase::day_talk)
-        if (auto gun = roster_index(players, all_act_night_ctrl.tmp_pl_have_gun)) index = *gun;
+        if (auto gun = roster_index(players, all_act_night_ctrl.tmp_pl_have_gun)) index = gun;
     // A missing or empty code is never matched.
-    if (index < players_pass.size() && !players_pass[index].empty() && players_pass[index] == txt_pass.text) {
+    if (index && *index < players_pass.size() && !players_pass[*index].empty() &&
+        players_pass[*index] == txt_pass.text) {
         panel_pass.shown = false;
     } else {
         show_alert(msg_wrong_code);

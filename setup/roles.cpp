@@ -16,6 +16,7 @@ const char* const msg_too_few = "حداقل 5 نقش بایستی انتخاب �
 const char* const msg_empty_set = " نقش ذخیره شده ای موجود نیست";
 const char* const msg_bad_set = "نقش های ذخیره شده معتبر نیست و بارگذاری نشد";
 const char* const msg_unknown_role = "نقش ذخیره شده در این نسخه وجود ندارد و بارگذاری نشد";
+const char* const msg_not_in_catalogue = "نقشی انتخاب شده که در این نسخه وجود ندارد و ذخیره نشد";
 
 using nlohmann::json;
 
@@ -159,7 +160,15 @@ void game_ctrl::save_rols() {
     json set = json::array();
     for (const auto& s : selected_rols_game) {
         std::vector<int32_t> nm;
-        for (const auto& r : s.all_rols) nm.push_back(find_index_rol(r.nameRol));
+        for (const auto& r : s.all_rols) {
+            // A role the catalogue does not hold has no position to store.
+            const auto at = find_index_rol(r.nameRol);
+            if (!at) {
+                show_alert(msg_not_in_catalogue);
+                return;
+            }
+            nm.push_back(*at);
+        }
         set.push_back(json::object({{"nm_rol", nm}}));
     }
     if (selected_rols_game.size() < 5) {
@@ -207,10 +216,10 @@ void game_ctrl::load_rol() {
     open_panel_rol();
 }
 
-int32_t game_ctrl::find_index_rol(const std::string& namerol) const {
+std::optional<int32_t> game_ctrl::find_index_rol(const std::string& namerol) const {
     for (size_t i = 0; i < all_base_rols.size(); ++i)
         if (all_base_rols[i].nameRol == namerol) return static_cast<int32_t>(i);
-    return 0;
+    return std::nullopt;
 }
 
 void btn_choose_rol::choose() const {

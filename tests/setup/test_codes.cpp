@@ -110,6 +110,18 @@ TEST_F(codes, whose_code_opens_the_gate_depends_on_the_phase) {
     }
 }
 
+TEST_F(codes, with_nobody_in_turn_no_code_opens_the_gate) {
+    table_in_turn("A");
+    g.players_talk.clear();  // no round: nobody's code counts, not even the first player's
+    g.nm_night = phase::night_actions;
+    g.toggle_plpass.on = true;
+    g.request_pass("A");
+    type("101");
+    click("btn_enter_pass");
+    EXPECT_TRUE(g.panel_pass.shown);
+    EXPECT_EQ(last_alert(), "رمز اشتباه است!");
+}
+
 TEST_F(codes, enter_while_setting_a_new_code_only_checks_and_never_adds) {
     table_in_turn("A");
     ASSERT_TRUE(done(ui.set_text("inp_pl_name", "F")));

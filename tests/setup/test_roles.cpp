@@ -138,10 +138,21 @@ TEST_F(roles, loading_reports_nothing_stored_and_an_empty_set) {
     EXPECT_EQ(last_alert(), " نقش ذخیره شده ای موجود نیست");
 }
 
-TEST_F(roles, find_index_rol_gives_the_catalogue_position_or_0) {
+TEST_F(roles, find_index_rol_gives_the_catalogue_position_or_none) {
     EXPECT_EQ(g.find_index_rol("kargah"), cat::kargah);
     EXPECT_EQ(g.find_index_rol("citizen4"), 19);
-    EXPECT_EQ(g.find_index_rol("nobody"), 0);
+    EXPECT_EQ(g.find_index_rol("nobody"), std::nullopt);
+    EXPECT_EQ(g.find_index_rol(""), std::nullopt);
+}
+
+TEST_F(roles, a_seat_with_a_role_the_catalogue_lacks_is_not_saved) {
+    g.selected_rols_game = {seat({cat::godfather}), seat({cat::doctor}), seat({cat::kargah}), seat({cat::citizen1}),
+                            seat({cat::citizen2})};
+    g.selected_rols_game[2].all_rols[0].nameRol = "gone";
+    hp.store.set_string("rols", "kept");
+    g.save_rols();
+    EXPECT_EQ(last_alert(), "نقشی انتخاب شده که در این نسخه وجود ندارد و ذخیره نشد");
+    EXPECT_EQ(hp.store.get_string("rols"), "kept");
 }
 
 }  // namespace
