@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game_ctrl.h"
+#include "core/invariants.h"
 #include "resume/save_json.h"
 
 namespace ravi {
@@ -70,6 +71,10 @@ void load(game_ctrl& g, const save::json& j) {
         if (!seconds || *seconds <= 0) save::bad(std::string("a running countdown without its seconds: ") + name);
     });
     if (!g.chk_game_run()) save::bad("no running game");
+    // Every field may be of its kind and the whole still a game no play could
+    // reach (a turn past its list, a seat's player not at the table): such a
+    // game would read past its lists the moment it went on.
+    if (const auto broken = broken_invariants(g); !broken.empty()) save::bad("not a game play could reach: " + broken.front());
 }
 
 // The saved game, read and checked whole on a scratch controller; the alert
@@ -166,8 +171,11 @@ void game_ctrl::remove_saved_game() {
 
 void game_ctrl::offer_saved_game() {
     btn_resume_game.shown = false;
-    // An empty value is what a store that cannot forget a key leaves behind.
-    if (!plat.store.has_key(saved_game_key) || plat.store.get_string(saved_game_key).empty()) return;
+    // An empty value is what a store that cannot forget a key leaves behind;
+    // a number or anything else where the text belongs is damage, and said so.
+    const stored_kind kind = plat.store.kind(saved_game_key);
+    if (kind == stored_kind::none || (kind == stored_kind::string && plat.store.get_string(saved_game_key).empty()))
+        return;
     if (checked_save(*this, "at start-up")) btn_resume_game.shown = true;
 }
 

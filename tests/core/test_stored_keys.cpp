@@ -176,6 +176,93 @@ TEST_F(stored_lists, five_hundred_players_load_and_are_listed) {
     EXPECT_EQ(g.players_pass[499], "599");
 }
 
+// ---- the running game, saved after every step and offered at start ----
+
+struct stored_game : game_fixture {
+    const std::string damaged = "بازی ذخیره شده ی قبلی خراب بود و ادامه ی آن ممکن نیست؛ پاک شد";
+    nlohmann::json good;
+    void SetUp() override {
+        game_fixture::SetUp();
+        set_table({"a", "b", "c", "d", "e"},
+                  {seat({cat::godfather}), seat({cat::doctor}), seat({cat::citizen1}), seat({cat::citizen2}),
+                   seat({cat::simplemafia1})},
+                  true);
+        g.panel_option.shown = true;
+        queue_random({0, 0, 0, 0, 0, 0});
+        ASSERT_TRUE(done(ui.click("btn_start_new_game")));
+        good = nlohmann::json::parse(hp.store.get_string("game_saved"));
+    }
+    std::string with(const std::function<void(nlohmann::json&)>& change) const {
+        auto j = good;
+        change(j);
+        return j.dump();
+    }
+};
+
+TEST_F(stored_game, a_saved_game_that_could_never_have_been_played_is_refused_at_start) {
+    // A save the game would refuse to go on with is removed, as the message says; nothing else is touched.
+    struct row {
+        const char* what;
+        stored value;
+    };
+    const row rows[] = {
+        {"a number", 7},
+        {"a megabyte of text", megabyte()},
+        {"nested deep", nested(100000)},
+        {"a turn past the turn list", with([](auto& j) { j["game"]["index_pl_talk"] = 999; })},
+        {"a turn before the turn list", with([](auto& j) { j["game"]["index_pl_talk"] = -1; })},
+        {"a phase that does not exist", with([](auto& j) { j["game"]["nm_night"] = 99; })},
+        {"a seat's player not in the roster", with([](auto& j) { j["game"]["players"][0] = "z"; })},
+        {"two seats for one player", with([](auto& j) { j["game"]["players"][1] = "a"; })},
+        {"five hundred players for five seats", with([](auto& j) {
+             for (int i = 0; i < 495; ++i) {
+                 j["game"]["players"].push_back("p" + std::to_string(i));
+                 j["game"]["players_pass"].push_back("111");
+             }
+         })},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        headless::headless_platform later;
+        later.store.values = hp.store.values;
+        later.store.values["game_saved"] = r.value;
+        game_ctrl g2(later.view);
+        g2.start_up();
+        std::vector<std::string> shown;
+        for (const auto& a : g2.alerts.rows) shown.push_back(a.txt_msg_alert.text);
+        EXPECT_EQ(shown, std::vector<std::string>{damaged});
+        EXPECT_FALSE(g2.btn_resume_game.shown);
+        EXPECT_FALSE(g2.chk_game_run());
+        EXPECT_TRUE(g2.players.empty());
+        auto rest = hp.store.values;
+        rest.erase("game_saved");
+        EXPECT_TRUE(later.store.values == rest);  // (a mismatch would print the whole save)
+    }
+}
+
+TEST_F(stored_game, a_saved_game_with_names_of_every_kind_resumes_with_them) {
+    auto j = good;
+    const std::vector<std::string> names = {"علی\nرضا", "\"Sara\"", "\u202eمریم", "😀", "  "};
+    // Every field that names a player, renamed: each string that is exactly the old name.
+    const std::function<void(nlohmann::json&, const std::string&, const std::string&)> rename =
+        [&](nlohmann::json& v, const std::string& from, const std::string& to) {
+            if (v.is_string() && v.get<std::string>() == from) v = to;
+            if (v.is_structured())
+                for (auto& e : v) rename(e, from, to);
+        };
+    for (size_t i = 0; i < names.size(); ++i) rename(j["game"], std::string(1, static_cast<char>('a' + i)), names[i]);
+    headless::headless_platform later;
+    later.store.values = hp.store.values;
+    later.store.values["game_saved"] = j.dump();
+    game_ctrl g2(later.view);
+    g2.start_up();
+    EXPECT_TRUE(g2.alerts.rows.empty());
+    ASSERT_TRUE(g2.btn_resume_game.shown);
+    g2.resume_saved_game();
+    EXPECT_TRUE(g2.chk_game_run());
+    EXPECT_EQ(g2.players, names);
+}
+
 // ---- the sign-in flag and the account, read by the gate ----
 
 struct stored_account : services_fixture {};
