@@ -581,9 +581,10 @@ public:
     // ---- saving and resuming a running game (resume/) ----
     // Every step that may change a running game ends in after_step(): the game
     // is written under "game_saved" and flushed (skipped when nothing changed,
-    // and while a player's private turn or a hold is under way, so a save
-    // always holds a turn at its start), and removed once the game is over or
-    // dropped. The members it covers are listed in core/saved_fields.inc.
+    // and while a player's private turn, a hold or a half-typed code is under
+    // way, so a save always holds a turn at its start), and removed once the
+    // game is over or dropped. The members it covers are listed in
+    // core/saved_fields.inc.
     void after_step();
     void save_game_now();      // the app goes to the background or closes
     void offer_saved_game();   // start-up: home offers a saved running game

@@ -144,8 +144,9 @@ void game_ctrl::after_step() {
     // A game runs here: an older saved game is replaced by it.
     btn_resume_game.shown = false;
     if (private_turn_under_way()) return;
-    // A hold under a finger is one gesture; it counts once it is done.
+    // A hold under a finger is one gesture, and so is a code being typed; each counts once it is done.
     if (sched.repeating(fill_newgame_timer) || sched.repeating(fill_no_vote_timer)) return;
+    if (panel_pass.shown && !txt_pass.text.empty()) return;
     const std::string game = text_of(save::write(*this));
     std::string key = game + running_timers(*this);
     if (key == save_key) return;

@@ -4,10 +4,12 @@
 #include <fstream>
 #include <random>
 #include <set>
+#include <sstream>
 
 #include "core/invariants.h"
 #include "fixture.h"
 #include "play/whole_game.h"
+#include "resume/cut_and_resume.h"
 
 namespace ravi::test {
 namespace {
@@ -212,6 +214,29 @@ TEST(whole_games, a_walks_script_replays_in_the_driver) {
     for (const auto& s : j["all_rols_game"])
         replayed.push_back(s["name_player"].get<std::string>() + (s["all_rols"][0]["NmHealth"].get<int>() >= 0 ? "+" : "-"));
     EXPECT_EQ(replayed, alive);
+}
+
+// Whole random games killed at random moments: each cut is resumed in a fresh
+// driver session on the store it left, shows nothing private, stands where
+// the saved game stood and plays on to the same end (tests/resume/cut_and_resume.h).
+TEST(whole_games, a_game_killed_at_random_moments_resumes_to_the_same_end) {
+    int resumed = 0;
+    for (uint32_t seed = 1; seed <= 10; ++seed) {
+        std::mt19937 rng(seed);
+        play::walker w(seed, play::random_table(rng, 5 + static_cast<int>(rng() % 8)));
+        ASSERT_TRUE(w.set_up()) << "seed " << seed << ": " << w.failure();
+        w.play(3000);
+        ASSERT_EQ(w.failure(), "") << "seed " << seed;
+        std::vector<nlohmann::json> lines;
+        std::istringstream script(w.script());
+        for (std::string line; std::getline(script, line);) lines.push_back(nlohmann::json::parse(line));
+        std::set<size_t> cuts;
+        for (int i = 0; i < 8; ++i) cuts.insert(rng() % lines.size());
+        const auto report = cut_and_resume(lines, true, &cuts);
+        for (const auto& f : report.faults) ADD_FAILURE() << "seed " << seed << ": " << f;
+        resumed += report.cuts;
+    }
+    EXPECT_GT(resumed, 0);
 }
 
 }  // namespace

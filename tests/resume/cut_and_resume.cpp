@@ -55,7 +55,8 @@ struct full_run {
     size_t start_line = 0;
 };
 
-full_run play_whole(const std::vector<json>& lines) {
+// dumps: the lines after which whole_game is taken; null: every line.
+full_run play_whole(const std::vector<json>& lines, const std::set<size_t>* dumps) {
     full_run r;
     drive::driver d;
     auto& hp = d.state().hp;
@@ -68,7 +69,8 @@ full_run play_whole(const std::vector<json>& lines) {
         current = i;
         if (kind_of(lines[i]) == "start") r.start_line = i;
         r.rc.push_back(run(d, lines[i], static_cast<int>(i + 1)));
-        r.whole_after.push_back(d.state().g ? run_dump(d, "whole_game") : json());
+        const bool dump = d.state().g && (!dumps || dumps->count(i));
+        r.whole_after.push_back(dump ? run_dump(d, "whole_game") : json());
         r.store_after.push_back(hp.store.values);
         r.clock_after.push_back(hp.clock.now);
         r.draws_after.push_back(hp.random.draws.size());
@@ -112,22 +114,35 @@ std::vector<json> read_script(const std::string& path) {
     return lines;
 }
 
-cut_report cut_and_resume(const std::vector<json>& lines, bool to_the_end) {
+cut_report cut_and_resume(const std::vector<json>& lines, bool to_the_end, const std::set<size_t>* cuts) {
     cut_report report;
-    const full_run whole = play_whole(lines);
+    const std::set<size_t> none;
+    full_run whole = play_whole(lines, cuts ? &none : nullptr);
+    if (cuts) {
+        // Only the states the chosen cuts resume to, and the end, are dumped: a second, identical run.
+        std::set<size_t> wanted{whole.rc.size() - 1};
+        for (size_t cut : *cuts) {
+            const save_write* w = nullptr;
+            for (const auto& x : whole.writes)
+                if (x.line <= cut) w = &x;
+            if (w) wanted.insert(w->line);
+        }
+        whole = play_whole(lines, &wanted);
+    }
     const size_t played = whole.rc.size();
     auto fault = [&](size_t cut, const std::string& what) {
         report.faults.push_back("cut after line " + std::to_string(cut + 1) + " " + lines[cut].dump() + ": " + what);
     };
 
     for (size_t cut = whole.start_line; cut < played; ++cut) {
+        if (cuts && !cuts->count(cut)) continue;
         // The last save written up to the cut is what the phone holds.
         const save_write* w = nullptr;
         for (const auto& x : whole.writes)
             if (x.line <= cut) w = &x;
         const bool held = whole.store_after[cut].count("game_saved") != 0;
         // Later cuts that hold the same save resume alike: the last of them stands for all.
-        if (held && w && cut + 1 < played && whole.store_after[cut + 1].count("game_saved") &&
+        if (!cuts && held && w && cut + 1 < played && whole.store_after[cut + 1].count("game_saved") &&
             (whole.writes.empty() || std::none_of(whole.writes.begin(), whole.writes.end(),
                                                   [&](const save_write& x) { return x.line == cut + 1; }))) {
             if (w->line < cut) ++report.turn_restarts;

@@ -4,6 +4,7 @@
 // killed. The resumed game must stand where the saved one stood, show nothing
 // private, and play on to exactly the same end with the same random draws.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,10 @@ struct cut_report {
 // end in the same state. Otherwise a resumed game stops once it has written
 // the same save as the uninterrupted one after the same line, with the same
 // draws made: from there the two are one game.
-cut_report cut_and_resume(const std::vector<nlohmann::json>& lines, bool to_the_end);
+// cuts: only after these lines (indices from 0), each resumed on its own;
+// null: after every line.
+cut_report cut_and_resume(const std::vector<nlohmann::json>& lines, bool to_the_end,
+                          const std::set<size_t>* cuts = nullptr);
 
 std::vector<nlohmann::json> read_script(const std::string& path);
 

@@ -81,6 +81,23 @@ TEST_F(resume, a_private_turn_is_never_written_half_done) {
     EXPECT_EQ(saved_json()["game"]["nm_pl_talk"], 1);
 }
 
+TEST_F(resume, a_code_half_typed_is_never_written_and_the_gate_starts_empty_after_a_restart) {
+    start_game();
+    g.panel_show_rol.shown = false;
+    g.go_to_phase(phase::night_actions);
+    g.after_step();
+    ASSERT_TRUE(g.panel_pass.shown);
+    const std::string at_turn_start = hp.store.get_string("game_saved");
+    for (const char* d : {"btn_pass_1", "btn_pass_2", "btn_pass_3", "btn_pass_4"}) ASSERT_TRUE(done(ui.click(d)));
+    ASSERT_EQ(alert_texts(), std::vector<std::string>{"فقط 3 رقمی"});  // a change, but inside the typing
+    EXPECT_EQ(hp.store.get_string("game_saved"), at_turn_start);
+    auto l = restart();
+    ASSERT_TRUE(done(l->ui.click("btn_resume_game")));
+    EXPECT_TRUE(l->g.panel_pass.shown);
+    EXPECT_EQ(l->g.txt_pass.text, "");
+    EXPECT_TRUE(l->g.alerts.rows.empty());
+}
+
 TEST_F(resume, a_saved_game_is_offered_at_the_next_start_and_resumes_where_it_stood) {
     start_game();
     ASSERT_TRUE(done(ui.click("btn_show_rol")));
