@@ -45,6 +45,9 @@ struct alert_game_controller {
     game_ctrl* myctrl = nullptr;
     uint64_t id = 0;
     label txt_msg_alert;
+    // The player whose new code this alert shows; it closes by itself when
+    // the code panel opens for anyone else. Empty for every other alert.
+    std::string code_of;
     button btn_retry{false, true};
     button btn_help{false, true};
     void close_alert() const;
@@ -382,11 +385,16 @@ public:
     void type_pass(int32_t nm);
     void del_type_pass();
     void chking_pass();
+    // Leaves the panel of a new player's code without adding him; the name
+    // stays in the input to be mended. Shown only while a new code is set.
+    void cancel_new_pl_pass();
+    void close_code_alerts_but(const std::string& plname);
     panel panel_pass;
     label txt_namepl_pass;
     label txt_pass;
     button btn_save_pass;
     button btn_enter_pass;
+    button btn_cancel_pass{false, true};
 
     // ---- role catalogue and selection (setup/roles.cpp) ----
     void open_panel_rol();

@@ -13,6 +13,8 @@ PACKAGES=(
   libqt6svg6 qt6-qpa-plugins libgl1-mesa-dri
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libcpp-httplib-dev libssl-dev openssl
+  # the real-window tests: a virtual X display and real input through XTEST
+  xvfb libxtst-dev
 )
 
 missing=()

@@ -20,10 +20,12 @@ std::optional<size_t> roster_index(const std::vector<std::string>& players, cons
 }  // namespace
 
 void game_ctrl::show_panel_for_pl_pass() {
+    close_code_alerts_but(inp_pl_name.text);
     panel_pass.shown = true;
     txt_pass.text.clear();
     btn_save_pass.shown = true;
     btn_enter_pass.shown = true;
+    btn_cancel_pass.shown = true;
     txt_namepl_pass.text = inp_pl_name.text + heading_tail;
 }
 
@@ -40,18 +42,38 @@ void game_ctrl::saving_pass() {
     players.push_back(inp_pl_name.text);
     players_pass.push_back(txt_pass.text);
     show_alert(" رمز شما: " + txt_pass.text);
+    alerts.rows.back().code_of = inp_pl_name.text;
     inp_pl_name.text.clear();
     txt_pass.text.clear();
     panel_pass.shown = false;
+    btn_cancel_pass.shown = false;
     show_player();
 }
 
 void game_ctrl::request_pass(const std::string& plname) {
     if (!toggle_plpass.on) return;
+    close_code_alerts_but(plname);
     panel_pass.shown = true;
     txt_namepl_pass.text = plname + heading_tail;
     btn_save_pass.shown = false;
     btn_enter_pass.shown = true;
+    btn_cancel_pass.shown = false;
+}
+
+void game_ctrl::cancel_new_pl_pass() {
+    if (!panel_pass.shown || !btn_save_pass.shown) return;  // a requested code has no way out
+    txt_pass.text.clear();
+    panel_pass.shown = false;
+    btn_cancel_pass.shown = false;
+}
+
+// A code shown to the player who set it must not stay on screen for the next
+// one who holds the phone at the code panel.
+void game_ctrl::close_code_alerts_but(const std::string& plname) {
+    std::vector<uint64_t> ids;
+    for (const auto& a : alerts.rows)
+        if (!a.code_of.empty() && !same_player(a.code_of, plname)) ids.push_back(a.id);
+    for (auto id : ids) close_alert(id);
 }
 
 void game_ctrl::type_pass(int32_t nm) {

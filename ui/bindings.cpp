@@ -182,6 +182,7 @@ bindings::bindings(game_ctrl& g, services::components* sv) : g_(g) {
     add("btn_del_pass", plain(), K::button, pass, [&g] { g.del_type_pass(); });
     add("btn_save_pass", &g.btn_save_pass, K::button, pass, [&g] { g.saving_pass(); });
     add("btn_enter_pass", &g.btn_enter_pass, K::button, pass, [&g] { g.chking_pass(); });
+    add("btn_cancel_pass", &g.btn_cancel_pass, K::button, pass, [&g] { g.cancel_new_pl_pass(); });
 
     // Alerts sit on top and never block.
     add("alerts", &g.alerts, K::container, -1);

@@ -38,7 +38,7 @@ control_object* game_bridge::control(const QString& name) const {
 
 QString game_bridge::done(const char* action, const outcome& o) {
     if (o) {
-        refresh();
+        refresh_soon();
         return {};
     }
     const QString w = QString::fromStdString(o.why());
@@ -51,11 +51,22 @@ QString game_bridge::click(const QString& name) { return done("click", ui_.click
 QString game_bridge::press(const QString& name) { return done("press", ui_.press(name.toStdString())); }
 QString game_bridge::release(const QString& name) { return done("release", ui_.release(name.toStdString())); }
 
+// The field or toggle itself learns its new value at once (the game may have
+// mended it), so it never shows the old one in between; nothing is destroyed
+// by that. Everything else hears of it with the next refresh.
 QString game_bridge::setText(const QString& name, const QString& text) {
-    return done("setText", ui_.set_text(name.toStdString(), text.toStdString()));
+    const QString why = done("setText", ui_.set_text(name.toStdString(), text.toStdString()));
+    if (why.isEmpty())
+        if (auto* c = by_name_.value(name, nullptr)) c->refresh();
+    return why;
 }
 
-QString game_bridge::setOn(const QString& name, bool on) { return done("setOn", ui_.set_on(name.toStdString(), on)); }
+QString game_bridge::setOn(const QString& name, bool on) {
+    const QString why = done("setOn", ui_.set_on(name.toStdString(), on));
+    if (why.isEmpty())
+        if (auto* c = by_name_.value(name, nullptr)) c->refresh();
+    return why;
+}
 
 QString game_bridge::tap(const QString& container, int row, const QString& op) {
     if (row < 0) return done("tap", outcome::refused("no row " + std::to_string(row)));
@@ -72,7 +83,15 @@ QUrl game_bridge::picUrl(const QString& id) const {
     return QUrl(QStringLiteral("image://ravi/") + id);
 }
 
+void game_bridge::refresh_soon() {
+    if (refresh_pending_) return;
+    refresh_pending_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { if (refresh_pending_) refresh(); }, Qt::QueuedConnection);
+}
+
 void game_bridge::refresh() {
+    refresh_pending_ = false;
     ++refreshes_;
     names_.set_names(names_in_texts(ui_.game()));
     for (auto* c : controls_) c->refresh();

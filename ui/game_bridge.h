@@ -47,9 +47,15 @@ public:
 
     Q_INVOKABLE QUrl picUrl(const QString& id) const;
 
-    // Tells QML what changed since the last refresh. Called after every action
-    // and every scheduler step; cheap enough to run once per event.
+    // Tells QML what changed since the last refresh. Called after every
+    // scheduler step; cheap enough to run once per event.
     void refresh();
+    // The actions above refresh this way: once control is back in the event
+    // loop. A control's own handler may rebuild the very list that holds it
+    // (closing an alert, moving or deleting a roster row); so no item is ever
+    // destroyed while its handler still runs, whatever that handler does.
+    void refresh_soon();
+    bool refresh_pending() const { return refresh_pending_; }
     uint64_t refreshes() const { return refreshes_; }
     bindings& table() { return ui_; }
 
@@ -64,6 +70,7 @@ private:
     QHash<QString, control_object*> by_name_;
     uint64_t refreshes_ = 0;
     name_isolator names_;
+    bool refresh_pending_ = false;
     static inline game_bridge* instance_ = nullptr;
 };
 

@@ -149,5 +149,49 @@ TEST_F(codes, a_code_left_unsaved_by_a_new_game_adds_nobody) {
     EXPECT_EQ(g.players.size(), 5u);
 }
 
+// A player's new code is shown to him alone: the alert that shows it closes
+// by itself once the code panel opens for anyone else, and only then.
+TEST_F(codes, the_alert_with_a_new_code_closes_when_the_panel_opens_for_someone_else) {
+    add_player("Sara", "111");
+    ASSERT_EQ(alert_texts(), std::vector<std::string>{" رمز شما: 111"});
+    g.show_alert("پیام دیگر");
+
+    ASSERT_EQ(ui.set_text("inp_pl_name", "Reza"), "");
+    click("btn_add_player");
+    EXPECT_EQ(alert_texts(), std::vector<std::string>{"پیام دیگر"});  // nothing else about alerts changes
+    type("222");
+    click("btn_save_pass");
+    EXPECT_EQ(alert_texts(), (std::vector<std::string>{"پیام دیگر", " رمز شما: 222"}));
+
+    // Asked for his own code, Reza still sees it; asked for anyone else's, it goes.
+    g.toggle_plpass.on = true;
+    g.request_pass("Reza");
+    EXPECT_EQ(alert_texts().size(), 2u);
+    g.panel_pass.shown = false;
+    g.request_pass("Sara");
+    EXPECT_EQ(alert_texts(), std::vector<std::string>{"پیام دیگر"});
+}
+
+TEST_F(codes, a_name_added_by_mistake_can_leave_the_panel_and_be_mended) {
+    ASSERT_EQ(ui.set_text("inp_pl_name", "Sra"), "");
+    click("btn_add_player");
+    type("12");
+    ASSERT_TRUE(g.btn_cancel_pass.shown);
+    click("btn_cancel_pass");
+    EXPECT_FALSE(g.panel_pass.shown);
+    EXPECT_TRUE(g.players.empty());
+    EXPECT_EQ(g.inp_pl_name.text, "Sra");
+    EXPECT_EQ(g.txt_pass.text, "");
+
+    // A code asked for has no way out.
+    table_in_turn("A");
+    g.toggle_plpass.on = true;
+    g.request_pass("A");
+    EXPECT_FALSE(g.btn_cancel_pass.shown);
+    EXPECT_NE(ui.click("btn_cancel_pass"), "");
+    g.cancel_new_pl_pass();
+    EXPECT_TRUE(g.panel_pass.shown);
+}
+
 }  // namespace
 }  // namespace ravi::test

@@ -2,6 +2,7 @@
 // actions through the control table, rows as a model.
 #include <functional>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -68,7 +69,9 @@ TEST_F(bridge_test, refresh_signals_exactly_what_changed) {
     EXPECT_DOUBLE_EQ(ctl("fill_startnew_game")->fill(), 0.3);
 }
 
-TEST_F(bridge_test, actions_run_through_the_table_and_show_at_once) {
+// The views learn of an action once its handler has returned to the event
+// loop: the game has changed at once, the items that show it change after.
+TEST_F(bridge_test, actions_run_through_the_table_and_show_once_the_handler_returns) {
     auto* users = ctl("panel_users");
     QSignalSpy shown(users, &ravi::control_object::shownChanged);
     QSignalSpy refused(bridge, &ravi::game_bridge::refused);
@@ -79,15 +82,23 @@ TEST_F(bridge_test, actions_run_through_the_table_and_show_at_once) {
     EXPECT_TRUE(g.base_pl_name.rows.empty());
 
     EXPECT_EQ(bridge->click(QStringLiteral("btn_open_users")), QString());
+    EXPECT_TRUE(g.list_panel[0].shown);
+    EXPECT_FALSE(users->shown());
+    EXPECT_EQ(shown.count(), 0);
+    EXPECT_TRUE(bridge->refresh_pending());
+    QCoreApplication::processEvents();
     EXPECT_TRUE(users->shown());
     EXPECT_EQ(shown.count(), 1);
+    EXPECT_FALSE(bridge->refresh_pending());
 
     auto* rows = ctl("base_pl_name")->rows();
     EXPECT_EQ(bridge->setText(QStringLiteral("inp_pl_name"), QStringLiteral("Ali")), QString());
     EXPECT_EQ(bridge->click(QStringLiteral("btn_add_player")), QString());
+    QCoreApplication::processEvents();
     EXPECT_TRUE(ctl("panel_pass")->shown());  // a new player sets his code first
     for (const char* key : {"btn_pass_1", "btn_pass_2", "btn_pass_3", "btn_save_pass"})
         EXPECT_EQ(bridge->click(QString::fromLatin1(key)), QString()) << key;
+    QCoreApplication::processEvents();
     ASSERT_EQ(rows->count(), 1);
     const QVariantMap row = rows->data(rows->index(0), ravi::rows_model::row_role).toMap();
     EXPECT_EQ(row.value(QStringLiteral("txt_name")).toString().toStdString(), g.base_pl_name.rows[0].txt_name.text);
@@ -99,6 +110,8 @@ TEST_F(bridge_test, actions_run_through_the_table_and_show_at_once) {
     EXPECT_FALSE(bridge->tap(QStringLiteral("base_pl_name"), 5).isEmpty());
     EXPECT_FALSE(bridge->tap(QStringLiteral("base_pl_name"), -1).isEmpty());
     EXPECT_EQ(bridge->tap(QStringLiteral("base_pl_name"), 0, QStringLiteral("delete")), QString());
+    EXPECT_EQ(rows->count(), 1);  // the delete key's handler may still be running
+    QCoreApplication::processEvents();
     EXPECT_EQ(rows->count(), 0);
 }
 
@@ -125,6 +138,7 @@ TEST_F(bridge_test, rows_reset_when_rebuilt_and_update_in_place) {
     EXPECT_EQ(rows->get(0).value(QStringLiteral("txt_msg_alert")).toString(), QStringLiteral("سه"));
 
     EXPECT_EQ(bridge->closeAlert(0), QString());
+    QCoreApplication::processEvents();
     EXPECT_EQ(rows->count(), 1);
     EXPECT_EQ(rows->get(0).value(QStringLiteral("txt_msg_alert")).toString(), QStringLiteral("دو"));
     EXPECT_FALSE(bridge->closeAlert(3).isEmpty());

@@ -3,7 +3,10 @@ import Ravi
 
 // The one portrait screen. Stacked bottom to top in the order of the game's
 // control table: background, main panels, the panels over them, the code
-// panel, and the alerts on top.
+// panel, the service components. The screens keep a readable width, centred
+// on a wide window; under them the alerts have a band of their own, and
+// under that the advertising banner, so neither ever covers a heading, a way
+// back, the phase hint or the code panel.
 Window {
     id: window
     width: 450
@@ -31,28 +34,58 @@ Window {
             Accessible.name: "تصویر زمینه"
         }
 
-        // Every screen but home is made the first time the game shows it.
-        Lazy { when: Game.control("panel_users").shown; source: "roster/RosterPage.qml" }
-        Lazy { when: Game.control("panel_rols").shown; source: "roles/RolesPage.qml" }
-        Lazy { when: Game.control("panel_deal").shown; source: "roles/DealPage.qml" }
-        Lazy { when: Game.control("panel_game").shown; source: "game/GamePage.qml" }
-        // panel_spare is never shown by the game.
-        HomePage { }
+        Item {
+            id: screens
+            anchors.top: parent.top
+            anchors.bottom: alertBand.top
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Theme.columnWidth
 
-        Lazy { when: Game.control("panel_option").shown; source: "options/OptionsPanel.qml" }
-        Lazy { when: Game.control("panel_alert_game").shown; source: "options/GameRunningAlert.qml" }
-        Lazy { when: Game.control("panel_help").shown; source: "help/HelpPanel.qml" }
-        Lazy { when: Game.control("panel_pass").shown; source: "codes/CodePanel.qml" }
+            // Every screen but home is made the first time the game shows it.
+            Lazy { when: Game.control("panel_users").shown; source: "roster/RosterPage.qml" }
+            Lazy { when: Game.control("panel_rols").shown; source: "roles/RolesPage.qml" }
+            Lazy { when: Game.control("panel_deal").shown; source: "roles/DealPage.qml" }
+            Lazy { when: Game.control("panel_game").shown; source: "game/GamePage.qml" }
+            // panel_spare is never shown by the game.
+            HomePage { }
 
-        Lazy { when: Game.control("alerts").rows.count > 0; source: "alerts/AlertStack.qml" }
+            Lazy { when: Game.control("panel_option").shown; source: "options/OptionsPanel.qml" }
+            Lazy { when: Game.control("panel_alert_game").shown; source: "options/GameRunningAlert.qml" }
+            Lazy { when: Game.control("panel_help").shown; source: "help/HelpPanel.qml" }
+            Lazy { when: Game.control("panel_pass").shown; source: "codes/CodePanel.qml" }
 
-        // The service components over the game: the banner's place, the
-        // donation panel and its messages, the rewarded video's message, and
-        // the sign-in gate over everything.
-        Lazy { when: Game.control("ads_work.standard_banner").shown; source: "services/BannerSpot.qml" }
-        Lazy { when: Game.control("shop_mngr.panel_donate").shown; source: "shop/ShopPanel.qml" }
-        Lazy { when: Game.control("shop_mngr.panel_alert").shown; source: "services/ShopMessage.qml" }
-        Lazy { when: Game.control("ads_work.panel_msg").shown; source: "services/AdMessage.qml" }
-        Lazy { when: Game.control("google_singin.panel_must_signin").shown; source: "services/SignInGate.qml" }
+            // The service components over the game: the donation panel and its
+            // messages, the rewarded video's message, and the sign-in gate over everything.
+            Lazy { when: Game.control("shop_mngr.panel_donate").shown; source: "shop/ShopPanel.qml" }
+            Lazy { when: Game.control("shop_mngr.panel_alert").shown; source: "services/ShopMessage.qml" }
+            Lazy { when: Game.control("ads_work.panel_msg").shown; source: "services/AdMessage.qml" }
+            Lazy { when: Game.control("google_singin.panel_must_signin").shown; source: "services/SignInGate.qml" }
+        }
+
+        // The alerts, oldest first, at the foot of the screens; as high as
+        // they need, up to a part of the window, and nothing when there are
+        // none (or when a panel over everything hides them).
+        Item {
+            id: alertBand
+            readonly property var alerts: Game.control("alerts")
+            readonly property bool shown: alerts.rows.count > 0 && !alerts.covered
+            anchors.bottom: bannerBand.top
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Theme.columnWidth
+            visible: shown
+            height: shown && stack.item ? stack.item.implicitHeight : 0
+            Lazy { id: stack; when: alertBand.alerts.rows.count > 0; source: "alerts/AlertStack.qml" }
+        }
+
+        // The advertising banner's place, while the SDK shows one.
+        Item {
+            id: bannerBand
+            readonly property bool shown: Game.control("ads_work.standard_banner").shown
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Theme.columnWidth
+            height: shown ? Theme.px(160) : 0
+            Lazy { when: bannerBand.shown; source: "services/BannerSpot.qml" }
+        }
     }
 }

@@ -1,81 +1,92 @@
 import QtQuick
-import QtQuick.Layouts
+import QtQuick.Controls.Basic
 import Ravi
 
-// Every message of the game as a stack of cards, newest on top; the older
-// ones peek out below it until the newest is closed. Only the cards take
-// touches; the rest of the screen stays usable.
+// Every message of the game, oldest first, each with its own close key. The
+// band lies under the screens, never over them; with more alerts than it
+// has room for it scrolls, and a new alert scrolls into sight.
 Item {
     id: root
-    anchors.fill: parent
     readonly property var alerts: Game.control("alerts")
-    readonly property int count: deck.count
-    readonly property real peek: Theme.px(22)
-    // Cards deeper than this hide entirely behind the others.
-    readonly property int deepest: 3
-    readonly property real topHeight: count > 0 && deck.itemAt(count - 1) ? deck.itemAt(count - 1).height : 0
+    readonly property real maxHeight: Math.round(Theme.windowHeight * 0.3)
+    implicitHeight: Math.min(column.implicitHeight + 2 * Theme.gapSmall, maxHeight)
 
-    Item {
-        id: area
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.nightDeep
+        opacity: 0.92
+        Rectangle {
+            anchors.top: parent.top
+            width: parent.width
+            height: Theme.line
+            color: Theme.amberDeep
+        }
+    }
+
+    Flickable {
+        id: flick
         readonly property string ctl: "alerts"
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.topMargin: Theme.px(60)
-        anchors.leftMargin: Theme.margin
-        anchors.rightMargin: Theme.margin
-        height: root.topHeight + Math.min(root.count - 1, root.deepest) * root.peek
+        anchors.fill: parent
+        anchors.margins: Theme.gapSmall
+        contentHeight: column.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { }
         Accessible.role: Accessible.List
         Accessible.name: "پیام‌ها"
 
-        Repeater {
-            id: deck
-            model: root.alerts.rows
+        function toNewest() { contentY = Math.max(0, contentHeight - height) }
+        onContentHeightChanged: toNewest()
+        onHeightChanged: toNewest()
 
-            delegate: Rectangle {
-                id: card
-                required property var row
-                required property int rowIndex
-                readonly property string message: row ? row.txt_msg_alert : ""
-                // 0 for the newest card, 1 for the one under it, ...
-                readonly property int depth: root.count - 1 - card.rowIndex
-                readonly property bool onTop: card.depth === 0
+        Column {
+            id: column
+            width: flick.width
+            spacing: Theme.gapSmall
 
-                width: area.width - 2 * card.depth * Theme.px(18)
-                x: card.depth * Theme.px(18)
-                height: Math.max(Theme.touch, message_.implicitHeight + 2 * Theme.gap)
-                y: card.onTop ? 0 : root.topHeight + card.depth * root.peek - height
-                z: card.rowIndex
-                visible: card.depth <= root.deepest
-                radius: Theme.radius
-                color: card.onTop ? Theme.sand : Qt.darker(Theme.sand, 1 + card.depth * 0.12)
-                border.width: Theme.px(5)
-                border.color: Theme.amberDeep
-                Accessible.role: Accessible.AlertMessage
-                Accessible.name: card.message
+            Repeater {
+                model: root.alerts.rows
 
-                // The card is solid: a touch on it never reaches a card or a button under it.
-                MouseArea {
-                    anchors.fill: parent
-                    Accessible.ignored: true
-                }
+                delegate: Rectangle {
+                    id: card
+                    required property var row
+                    required property int rowIndex
+                    readonly property string message: row ? row.txt_msg_alert : ""
 
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.leftMargin: Theme.gapSmall
-                    anchors.rightMargin: Theme.gap
-                    spacing: Theme.gapSmall
-                    opacity: card.onTop ? 1 : 0
+                    width: column.width
+                    height: Math.max(Theme.touchSmall, message_.implicitHeight + 2 * Theme.gapSmall)
+                    radius: Theme.radiusSmall
+                    color: Theme.sand
+                    border.width: Theme.line
+                    border.color: Theme.amberDeep
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: card.message
+
+                    // The card is solid: a touch on it reaches nothing under it.
+                    MouseArea {
+                        anchors.fill: parent
+                        Accessible.ignored: true
+                    }
+
+                    // Laid out mirrored: the message at the reading start, the key at its end.
                     RText {
                         id: message_
-                        Layout.fillWidth: true
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.left: parent.left
+                        anchors.right: close.left
+                        anchors.leftMargin: Theme.gap
+                        anchors.rightMargin: Theme.gapSmall
                         plain: card.message
                         color: Theme.textOnLight
                         font.pixelSize: Theme.fontBody
                         Accessible.ignored: true
                     }
                     RButton {
-                        enabled: card.onTop
+                        id: close
+                        readonly property string rowOp: "close_alert"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.rightMargin: Theme.px(6)
                         glyph: "close"
                         glyphOnly: true
                         round: true
@@ -88,33 +99,6 @@ Item {
                     }
                 }
             }
-        }
-
-        // How many more wait under the top card.
-        Rectangle {
-            visible: root.count > 1
-            z: root.count + 1
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.topMargin: -Theme.px(20)
-            anchors.rightMargin: -Theme.px(10)
-            width: Math.max(height, more.implicitWidth + Theme.gap)
-            height: Theme.px(64)
-            radius: height / 2
-            color: Theme.crimson
-            border.width: Theme.px(4)
-            border.color: Theme.sand
-            Text {
-                id: more
-                anchors.centerIn: parent
-                text: "+" + (root.count - 1)
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSmall
-                font.bold: true
-                color: Theme.text
-            }
-            Accessible.role: Accessible.StaticText
-            Accessible.name: (root.count - 1) + " پیام دیگر"
         }
     }
 }

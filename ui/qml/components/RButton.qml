@@ -57,8 +57,10 @@ Item {
 
     function activate() {
         if (!enabled) return;
+        // Read before acting: the action may take this very button away.
+        const name = ctl;
         root.clicked();
-        if (ctl !== "") Game.click(ctl);
+        if (name !== "") Game.click(name);
     }
 
     Keys.onPressed: (event) => {

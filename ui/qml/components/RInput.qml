@@ -11,14 +11,33 @@ TextField {
     property bool digits: false
     property string label: placeholderText
 
+    // A button of the game that Enter presses once the text is in (adding a player).
+    property string acceptCtl: ""
+    // What the game made of the text this field last handed it. Enter ends
+    // the edit as well as accepting it: the second of the two hands nothing
+    // over again.
+    property string sent: ""
+
     function gameText() { return control ? control.text : "" }
+    function send() {
+        if (ctl === "" || (text === sent && gameText() === sent)) return;
+        Game.setText(ctl, text);
+        sent = gameText();
+    }
 
     text: gameText()
+    onAccepted: {
+        send();
+        if (acceptCtl !== "") Game.click(acceptCtl);
+    }
     onEditingFinished: {
-        if (ctl !== "") Game.setText(ctl, text);
+        send();
         text = Qt.binding(gameText);
     }
 
+    // A quick third tap on a field counts as a triple click, which selects
+    // but does not focus it: every press focuses.
+    onPressed: forceActiveFocus(Qt.MouseFocusReason)
     inputMethodHints: digits ? Qt.ImhDigitsOnly : Qt.ImhNone
     maximumLength: digits ? 4 : 40
     implicitHeight: Theme.touch

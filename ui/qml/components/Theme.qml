@@ -14,6 +14,10 @@ QtObject {
     readonly property real scale: Math.max(0.2, Math.min(windowWidth / 1080, windowHeight / 1920))
     function px(v) { return Math.round(v * scale) }
 
+    // The screens' width: the whole window on a phone, a readable column
+    // (a third wider than a phone's) centred on a wide window.
+    readonly property real columnWidth: Math.min(windowWidth, Math.round(1440 * scale))
+
     readonly property string fontFamily: "Vazirmatn"
 
     // Night: deep indigo and navy.

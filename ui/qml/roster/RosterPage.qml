@@ -64,6 +64,7 @@ Item {
                 spacing: Theme.gap
                 RInput {
                     ctl: "inp_pl_name"
+                    acceptCtl: "btn_add_player"
                     Layout.fillWidth: true
                     placeholderText: "نام بازیکن تازه"
                 }

@@ -33,7 +33,8 @@ ListRow {
             implicitWidth: Theme.touchSmall
             implicitHeight: Theme.touchSmall
             text: "بالا بردن " + root.caption
-            onClicked: Game.tap("base_pl_name", root.rowIndex, "change_up")
+            readonly property string rowOp: "change_up"
+            onClicked: Game.tap("base_pl_name", root.rowIndex, rowOp)
         }
         RButton {
             glyph: "down"
@@ -42,7 +43,8 @@ ListRow {
             implicitWidth: Theme.touchSmall
             implicitHeight: Theme.touchSmall
             text: "پایین بردن " + root.caption
-            onClicked: Game.tap("base_pl_name", root.rowIndex, "change_down")
+            readonly property string rowOp: "change_down"
+            onClicked: Game.tap("base_pl_name", root.rowIndex, rowOp)
         }
         RButton {
             glyph: "trash"
@@ -51,7 +53,8 @@ ListRow {
             implicitWidth: Theme.touchSmall
             implicitHeight: Theme.touchSmall
             text: "حذف " + root.caption
-            onClicked: Game.tap("base_pl_name", root.rowIndex, "delete")
+            readonly property string rowOp: "delete"
+            onClicked: Game.tap("base_pl_name", root.rowIndex, rowOp)
         }
     }
 }

@@ -1,0 +1,95 @@
+#pragma once
+// A random walk through the real views in a real window. Each step is one of
+// the things the control table says a person can touch now, done with the
+// real mouse and keyboard at that control's place on the screen; the same
+// step goes through the table of a twin game that has no views. After every
+// step the two games must be alike, and the views must show what the game
+// says: nothing hidden that can be touched, nothing shown that is hidden,
+// no alert over a control, nothing of one player's under the code panel.
+// Screens added later are walked too: the steps come from the table.
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QPoint>
+#include <QSize>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/headless/headless.h"
+#include "ui/bindings.h"
+#include "ui/headless_view.h"
+#include "x_input.h"
+
+class QQuickItem;
+
+namespace ravi::test {
+
+class window_walk {
+public:
+    window_walk(QSize size, uint32_t seed);
+    ~window_walk();
+
+    // Both games' stores, before start.
+    void preload(const std::function<void(headless::memory_store&)>& fill);
+    // Opens the window; "" or why it could not.
+    std::string start();
+    // A command run through both tables alike, not through the views (to set a scene).
+    std::string both(const nlohmann::json& cmd);
+
+    // One random step; "" or what went wrong.
+    std::string step();
+    // The checks of a step without a step: "" or what is wrong now.
+    std::string check();
+
+    const std::vector<std::string>& history() const { return history_; }
+    std::string history_text(size_t last = 12) const;
+
+    headless_view real;
+    headless::headless_platform twin_hp;
+    game_ctrl twin{twin_hp.view};
+    bindings twin_ui{twin};
+
+    // Controls (or containers) the walk favours, to stay on one screen a while.
+    std::vector<std::string> favour;
+
+    // Counts of what the walk has done, for its own sanity checks.
+    std::set<int> phases_seen;
+    int steps_done = 0, taps = 0, keys_typed = 0, holds = 0, alerts_closed = 0, rows_moved = 0;
+
+private:
+    struct target {
+        QQuickItem* item = nullptr;
+        QPoint global;
+        std::string why;
+    };
+    nlohmann::json pick(const nlohmann::json& options);
+    std::string pick_text(const std::string& control, int max_length);
+    target resolve(const nlohmann::json& cmd);
+    QQuickItem* row_item(QQuickItem* view, size_t row, const std::string& op, std::string& why);
+    std::string place(QQuickItem* item, target& t);
+    void settle();
+    std::string wait_for(int releases, int key_releases);
+    std::string click(const target& t);
+    std::string press_hold(const target& t, int hold_ms, const std::string& name);
+    std::string type_into(const target& t, const std::string& text, bool accept);
+    std::string apply_twin(const nlohmann::json& cmd);
+    void advance_both(int64_t ms);
+    nlohmann::json snapshot(const bindings& ui, const game_ctrl& g, const headless::headless_platform& hp) const;
+    std::string compare();
+    std::string views_match();
+    std::string code_private();
+
+    QSize size_;
+    std::mt19937 rng_;
+    x_input x_;
+    class event_counter;
+    event_counter* counter_ = nullptr;
+    std::vector<std::string> history_;
+};
+
+}  // namespace ravi::test
