@@ -98,7 +98,9 @@ void window_walk::preload(const std::function<void(headless::memory_store&)>& fi
 std::string window_walk::start() {
     if (!x_.open()) return x_.why();
     if (!real.start(size_.width(), size_.height())) return "the views did not load: " + str(real.error());
+    twin_hp.http.timeout_ms = twin_settings.http_timeout_ms();
     twin.start_up();
+    twin_sv.start();
     QQuickWindow* w = real.window();
     counter_ = new event_counter;
     w->installEventFilter(counter_);
@@ -377,8 +379,7 @@ std::string window_walk::apply_twin(const json& cmd) {
     if (cmd.contains("press")) {
         const auto name = cmd["press"].get<std::string>();
         if (auto err = ui.press(name); !err.empty()) return err;
-        headless::advance(twin.sched, twin_hp.clock, cmd["hold_ms"].get<int64_t>());
-        twin_hp.http.deliver();
+        headless::advance(twin.sched, twin_hp, &twin_svc, cmd["hold_ms"].get<int64_t>());
         return ui.release(name);
     }
     if (cmd.contains("set") && cmd.contains("on")) return ui.set_on(cmd["set"].get<std::string>(), cmd["on"].get<bool>());
@@ -395,8 +396,7 @@ std::string window_walk::apply_twin(const json& cmd) {
 
 void window_walk::advance_both(int64_t ms) {
     real.advance(ms);
-    headless::advance(twin.sched, twin_hp.clock, ms);
-    twin_hp.http.deliver();
+    headless::advance(twin.sched, twin_hp, &twin_svc, ms);
     settle();
 }
 

@@ -21,6 +21,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/headless/headless.h"
+#include "platform/headless/scripted_services.h"
+#include "services/components.h"
 #include "ui/bindings.h"
 #include "ui/headless_view.h"
 #include "x_input.h"
@@ -52,7 +54,10 @@ public:
     headless_view real;
     headless::headless_platform twin_hp;
     game_ctrl twin{twin_hp.view};
-    bindings twin_ui{twin};
+    headless::scripted_services twin_svc;
+    const services::deploy_settings twin_settings;
+    services::components twin_sv{twin_hp.view, twin.sched, twin_svc.view, twin_settings};
+    bindings twin_ui{twin, &twin_sv};
 
     // Controls (or containers) the walk favours, to stay on one screen a while.
     std::vector<std::string> favour;
