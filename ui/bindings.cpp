@@ -195,6 +195,7 @@ int bindings::add(std::string name, control_ref ref, control_kind kind, int pare
                   std::function<void()> release, bool blocks) {
     const int i = static_cast<int>(entries_.size());
     by_name_[name] = i;
+    if (blocks) blocking_.push_back(i);
     entries_.push_back({std::move(name), ref, kind, parent, blocks, std::move(action), std::move(release)});
     return i;
 }
@@ -221,9 +222,8 @@ outcome bindings::reach(int i) const {
     if (!visible(i)) return outcome::refused("control is hidden: " + e.name);
     if (auto* b = std::get_if<button*>(&e.ref); b && !(*b)->interactable)
         return outcome::refused("control is not interactable: " + e.name);
-    for (size_t j = static_cast<size_t>(i) + 1; j < entries_.size(); ++j)
-        if (entries_[j].blocks && visible(static_cast<int>(j)))
-            return outcome::refused(e.name + " lies under " + entries_[j].name);
+    for (int j : blocking_)
+        if (j > i && visible(j)) return outcome::refused(e.name + " lies under " + entries_[static_cast<size_t>(j)].name);
     return outcome::done();
 }
 
@@ -231,6 +231,18 @@ void bindings::step_done() {
     // The step is over: a running game is saved as it now stands.
     g_.after_step();
     check_invariants();
+}
+
+bool bindings::holds(int outer, int inner) const {
+    for (int k = entries_[static_cast<size_t>(inner)].parent; k >= 0; k = entries_[static_cast<size_t>(k)].parent)
+        if (k == outer) return true;
+    return false;
+}
+
+bool bindings::covered(int i) const {
+    for (int j : blocking_)
+        if (j > i && visible(j) && !holds(i, j)) return true;
+    return false;
 }
 
 void bindings::check_invariants() const {

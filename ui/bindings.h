@@ -67,6 +67,10 @@ public:
     bool visible(int i) const;
     // Visible, interactable, and under no shown panel that takes all touches.
     bool reachable(int i) const;
+    // Under a shown panel that takes all touches and is not one of its own
+    // (the game panel is not covered by the talk panel it holds). The views
+    // hide what is covered, so nothing under such a panel is offered.
+    bool covered(int i) const;
 
     outcome click(std::string_view name);
     outcome press(std::string_view name);
@@ -94,6 +98,8 @@ private:
     int add(std::string name, control_ref ref, control_kind kind, int parent, std::function<void()> action = {},
             std::function<void()> release = {}, bool blocks = false);
     outcome reach(int i) const;  // refused when a person could not touch control i now
+    bool holds(int outer, int inner) const;  // `inner` lies in panel `outer`
+    std::vector<int> blocking_;              // the panels that take all touches, bottom to top
     void check_invariants() const;  // after every action, in Debug builds
     void step_done();               // after every action: the save, then the check
     // Buttons that carry no state of the controller live here.

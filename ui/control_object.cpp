@@ -7,9 +7,15 @@ template <class... F> struct overloaded : F... { using F::operator()...; };
 template <class... F> overloaded(F...) -> overloaded<F...>;
 }  // namespace
 
-control_object::control_object(const control_entry& e, QObject* parent, const name_isolator* names)
-    : QObject(parent), entry_(e), names_(names), name_(QString::fromStdString(e.name)), seen_(read()) {
-    if (auto* c = std::get_if<container_base*>(&e.ref)) rows_ = new rows_model(**c, this, names);
+control_object::control_object(const bindings& table, int index, QObject* parent, const name_isolator* names)
+    : QObject(parent),
+      table_(table),
+      index_(index),
+      entry_(table.controls()[static_cast<size_t>(index)]),
+      names_(names),
+      name_(QString::fromStdString(entry_.name)),
+      seen_(read()) {
+    if (auto* c = std::get_if<container_base*>(&entry_.ref)) rows_ = new rows_model(**c, this, names);
 }
 
 QString control_object::kind() const {
@@ -50,6 +56,8 @@ control_object::values control_object::read() const {
                           [&](toggle* t) { v.on = t->on; }, [&](text_input* t) { v.text = t->text; },
                           [](container_base*) {}},
                entry_.ref);
+    v.reachable = table_.reachable(index_);
+    v.covered = table_.covered(index_);
     return v;
 }
 
@@ -63,6 +71,8 @@ void control_object::refresh() {
     if (old.fill != seen_.fill) emit fillChanged();
     if (old.pic != seen_.pic) emit picChanged();
     if (old.interactable != seen_.interactable) emit interactableChanged();
+    if (old.reachable != seen_.reachable) emit reachableChanged();
+    if (old.covered != seen_.covered) emit coveredChanged();
     if (rows_) rows_->refresh();
 }
 

@@ -29,10 +29,14 @@ class control_object : public QObject {
     Q_PROPERTY(double fill READ fill NOTIFY fillChanged)
     Q_PROPERTY(QString pic READ pic NOTIFY picChanged)
     Q_PROPERTY(bool interactable READ interactable NOTIFY interactableChanged)
+    // A person can touch it now (the table's `reachable`).
+    Q_PROPERTY(bool reachable READ reachable NOTIFY reachableChanged)
+    // A panel that takes all touches lies over it (the table's `covered`): hide it.
+    Q_PROPERTY(bool covered READ covered NOTIFY coveredChanged)
     Q_PROPERTY(ravi::rows_model* rows READ rows CONSTANT)
 public:
     // With an isolator, names holding bidi controls are isolated in label and row texts.
-    control_object(const control_entry& e, QObject* parent, const name_isolator* names = nullptr);
+    control_object(const bindings& table, int index, QObject* parent, const name_isolator* names = nullptr);
 
     QString name() const { return name_; }
     QString kind() const;
@@ -42,6 +46,8 @@ public:
     double fill() const { return seen_.fill; }
     QString pic() const { return QString::fromStdString(seen_.pic); }
     bool interactable() const { return seen_.interactable; }
+    bool reachable() const { return seen_.reachable; }
+    bool covered() const { return seen_.covered; }
     rows_model* rows() const { return rows_; }
 
     // Emits the change signal of every value that differs from the last refresh.
@@ -54,6 +60,8 @@ signals:
     void fillChanged();
     void picChanged();
     void interactableChanged();
+    void reachableChanged();
+    void coveredChanged();
 
 private:
     struct values {
@@ -63,8 +71,12 @@ private:
         double fill = 0;
         std::string pic;
         bool interactable = true;
+        bool reachable = false;
+        bool covered = false;
     };
     values read() const;
+    const bindings& table_;
+    const int index_;
     const control_entry& entry_;
     const name_isolator* names_;
     QString name_;

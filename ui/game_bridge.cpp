@@ -10,8 +10,8 @@ game_bridge::game_bridge(bindings& ui, QObject* parent) : QObject(parent), ui_(u
     const auto& entries = ui_.controls();
     names_.set_names(names_in_texts(ui_.game()));
     controls_.reserve(entries.size());
-    for (const auto& e : entries) {
-        auto* c = new control_object(e, this, &names_);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        auto* c = new control_object(ui_, static_cast<int>(i), this, &names_);
         QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
         controls_.push_back(c);
         by_name_.insert(c->name(), c);

@@ -2,7 +2,9 @@ import QtQuick
 import Ravi
 
 // A panel over the screen. While shown it takes every touch, so nothing
-// under it can be reached, exactly as the game's table says.
+// under it can be reached, exactly as the game's table says. Covered by a
+// panel over it, it hides: what lies under a panel is never offered (to a
+// screen reader either) and never seen by whoever holds the phone.
 Item {
     id: root
     property string ctl: ""
@@ -13,7 +15,7 @@ Item {
     default property alias content: body.data
 
     anchors.fill: parent
-    visible: control ? control.shown : false
+    visible: control ? control.shown && !control.covered : false
 
     MouseArea {
         anchors.fill: parent

@@ -3,8 +3,8 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Ravi
 
-// The exit vote: the living players as large name buttons, the prompt that
-// confirms one, and the hold button for "nobody leaves".
+// The exit vote: the living players as large name buttons and the hold
+// button for "nobody leaves" (the prompt that confirms one is VotePrompt).
 Item {
     id: root
     anchors.fill: parent
@@ -64,52 +64,6 @@ Item {
             fillCtl: "fill_no_vote"
             Layout.fillWidth: true
             text: "نگه دارید: کسی خارج نشود"
-        }
-    }
-
-    Overlay {
-        ctl: "panel_prompt_vote"
-        Accessible.name: "تایید خروج"
-
-        Card {
-            strong: true
-            anchors.centerIn: parent
-            width: parent.width - 2 * Theme.margin
-            height: column.implicitHeight + 2 * Theme.margin
-            border.color: Theme.crimson
-
-            ColumnLayout {
-                id: column
-                anchors.fill: parent
-                anchors.margins: Theme.margin
-                spacing: Theme.margin
-
-                RText {
-                    ctl: "txt_prompt_vote"
-                    Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignHCenter
-                    font.pixelSize: Theme.fontLarge
-                    font.bold: true
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: Theme.gap
-                    RButton {
-                        ctl: "btn_vote_yes"
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        text: "بله، خارج شود"
-                        tone: "danger"
-                    }
-                    RButton {
-                        ctl: "btn_vote_no"
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        text: "نه، برگرد"
-                        tone: "secondary"
-                    }
-                }
-            }
         }
     }
 }

@@ -8,7 +8,8 @@ Item {
     id: root
     anchors.fill: parent
     readonly property string ctl: "panel_game"
-    visible: Game.control(ctl).shown
+    // Hidden under a panel that covers it: nothing of it is offered there.
+    visible: Game.control(ctl).shown && !Game.control(ctl).covered
     Accessible.role: Accessible.Pane
     Accessible.name: "بازی"
 
@@ -17,11 +18,8 @@ Item {
     // Below this line the game's panels draw; the header above stays readable.
     readonly property real bandHeight: header.y + header.height + Theme.gapSmall
 
-    // The game's own panels are see-through at the edges; what lies under
-    // them must not show through there as if it could still be touched.
-    readonly property bool covered: shown("panel_talk") || shown("panel_show_rol") || shown("panel_act_night")
-                                    || shown("panel_pl_act_night") || shown("panel_gun") || shown("panel_alert_gun")
-                                    || shown("panel_lastcard") || shown("panel_game_end")
+    // The vote under the game's own panels: hidden while any of them lies over it.
+    readonly property bool covered: Game.control("content_night").covered
 
     Lazy {
         when: root.visible && !root.covered
@@ -33,6 +31,10 @@ Item {
         }
     }
 
+    Lazy {
+        when: root.shown("panel_prompt_vote")
+        source: "../day/VotePrompt.qml"
+    }
     Lazy {
         when: root.shown("panel_talk")
         source: "../day/TalkPanel.qml"

@@ -9,7 +9,8 @@ Item {
     id: root
     anchors.fill: parent
     readonly property string ctl: "panel_rols"
-    visible: Game.control(ctl).shown
+    // Hidden under a panel that covers it: nothing of it is offered there.
+    visible: Game.control(ctl).shown && !Game.control(ctl).covered
     Accessible.role: Accessible.Pane
     Accessible.name: "نقش‌ها"
     readonly property var tiles: Game.control("base_scroll_rol")

@@ -8,7 +8,8 @@ Item {
     id: root
     anchors.fill: parent
     readonly property string ctl: "panel_users"
-    visible: Game.control(ctl).shown
+    // Hidden under a panel that covers it: nothing of it is offered there.
+    visible: Game.control(ctl).shown && !Game.control(ctl).covered
     Accessible.role: Accessible.Pane
     Accessible.name: "بازیکنان"
     readonly property var list: Game.control("base_pl_name")
