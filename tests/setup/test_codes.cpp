@@ -156,7 +156,7 @@ TEST_F(codes, the_alert_with_a_new_code_closes_when_the_panel_opens_for_someone_
     ASSERT_EQ(alert_texts(), std::vector<std::string>{" رمز شما: 111"});
     g.show_alert("پیام دیگر");
 
-    ASSERT_EQ(ui.set_text("inp_pl_name", "Reza"), "");
+    ASSERT_TRUE(done(ui.set_text("inp_pl_name", "Reza")));
     click("btn_add_player");
     EXPECT_EQ(alert_texts(), std::vector<std::string>{"پیام دیگر"});  // nothing else about alerts changes
     type("222");
@@ -173,7 +173,7 @@ TEST_F(codes, the_alert_with_a_new_code_closes_when_the_panel_opens_for_someone_
 }
 
 TEST_F(codes, a_name_added_by_mistake_can_leave_the_panel_and_be_mended) {
-    ASSERT_EQ(ui.set_text("inp_pl_name", "Sra"), "");
+    ASSERT_TRUE(done(ui.set_text("inp_pl_name", "Sra")));
     click("btn_add_player");
     type("12");
     ASSERT_TRUE(g.btn_cancel_pass.shown);
@@ -188,7 +188,7 @@ TEST_F(codes, a_name_added_by_mistake_can_leave_the_panel_and_be_mended) {
     g.toggle_plpass.on = true;
     g.request_pass("A");
     EXPECT_FALSE(g.btn_cancel_pass.shown);
-    EXPECT_NE(ui.click("btn_cancel_pass"), "");
+    EXPECT_FALSE(done(ui.click("btn_cancel_pass")));
     g.cancel_new_pl_pass();
     EXPECT_TRUE(g.panel_pass.shown);
 }

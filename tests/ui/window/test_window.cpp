@@ -63,6 +63,11 @@ TEST_P(window_taps, random_taps_do_what_the_table_says) {
             const std::string fault = w.step();
             ASSERT_EQ(fault, "") << "seed " << seed << ", step " << i << " of " << ep.name << "\n" << w.history_text();
         }
+        if (!w.without_view.empty()) {
+            std::cout << ep.name << ": offered by the table but named by no view yet:";
+            for (const auto& n : w.without_view) std::cout << " " << n;
+            std::cout << "\n";
+        }
         std::cout << ep.name << ": " << w.steps_done << " steps, " << w.taps << " taps, " << w.alerts_closed
                   << " alerts closed, " << w.rows_moved << " rows moved or deleted, " << w.holds << " holds; phases";
         for (int p : w.phases_seen) std::cout << " " << p;

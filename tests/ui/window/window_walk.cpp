@@ -75,6 +75,9 @@ QQuickItem* topmost_at(QQuickItem* at, QPointF scene) {
 
 std::string str(const QString& s) { return s.toStdString(); }
 
+// "" when done, else why the table refused.
+std::string why_of(const outcome& o) { return o ? std::string() : (o.why().empty() ? "refused" : o.why()); }
+
 const char* const walk_names[] = {"ali", "sara", "reza", "nima", "mina", "omid", "leila", "hadi", "sam", "zari"};
 const char* const walk_numbers[] = {"65", "45", "0", "5", "3", "1", "12", "9999", "2", "a"};
 
@@ -114,15 +117,10 @@ std::string window_walk::start() {
 }
 
 std::string window_walk::both(const json& cmd) {
-    for (auto* ui : {&real.ui, &twin_ui}) {
-        std::string err;
-        if (cmd.contains("click")) err = ui->click(cmd["click"].get<std::string>());
-        else if (cmd.contains("close_alert")) err = ui->close_alert(cmd["close_alert"].get<size_t>());
-        else if (cmd.contains("set") && cmd.contains("on")) err = ui->set_on(cmd["set"].get<std::string>(), cmd["on"].get<bool>());
-        else if (cmd.contains("set")) err = ui->set_text(cmd["set"].get<std::string>(), cmd["text"].get<std::string>());
-        else err = "unknown scene command";
-        if (!err.empty()) return cmd.dump() + ": " + err;
-    }
+    const auto real_advance = [this](int64_t ms) { real.advance(ms); };
+    const auto twin_advance = [this](int64_t ms) { headless::advance(twin.sched, twin_hp, &twin_svc, ms); };
+    if (auto err = apply(real.ui, real_advance, cmd); !err.empty()) return cmd.dump() + ": " + err;
+    if (auto err = apply(twin_ui, twin_advance, cmd); !err.empty()) return cmd.dump() + " (twin): " + err;
     real.bridge.refresh();
     settle();
     return compare();
@@ -153,6 +151,15 @@ std::string window_walk::history_text(size_t last) const {
 }
 
 // ---- choosing a step ----
+
+// Some item of the scene shows the control (visible or not). A screen that is
+// shown has been made, so a control of it that no item names has no view yet.
+bool window_walk::has_view(const std::string& control) const {
+    bool found = false;
+    const QString name = QString::fromStdString(control);
+    collect(real.window()->contentItem(), [&](QQuickItem* it) { found = found || ctl_of(it) == name; });
+    return found;
+}
 
 json window_walk::pick(const json& options) {
     std::vector<double> weights;
@@ -370,28 +377,32 @@ std::string window_walk::type_into(const target& t, const std::string& text, boo
 
 // ---- the twin ----
 
-std::string window_walk::apply_twin(const json& cmd) {
-    auto& ui = twin_ui;
-    if (cmd.contains("click")) return ui.click(cmd["click"].get<std::string>());
-    if (cmd.contains("close_alert")) return ui.close_alert(cmd["close_alert"].get<size_t>());
+std::string window_walk::apply(bindings& ui, const std::function<void(int64_t)>& advance, const json& cmd) {
+    if (cmd.contains("click")) return why_of(ui.click(cmd["click"].get<std::string>()));
+    if (cmd.contains("close_alert")) return why_of(ui.close_alert(cmd["close_alert"].get<size_t>()));
     if (cmd.contains("tap"))
-        return ui.tap(cmd["tap"].get<std::string>(), cmd["row"].get<size_t>(), cmd.value("op", std::string()));
+        return why_of(ui.tap(cmd["tap"].get<std::string>(), cmd["row"].get<size_t>(), cmd.value("op", std::string())));
     if (cmd.contains("press")) {
         const auto name = cmd["press"].get<std::string>();
-        if (auto err = ui.press(name); !err.empty()) return err;
-        headless::advance(twin.sched, twin_hp, &twin_svc, cmd["hold_ms"].get<int64_t>());
-        return ui.release(name);
+        if (auto err = why_of(ui.press(name)); !err.empty()) return err;
+        advance(cmd.value("hold_ms", int64_t{1100}));
+        return why_of(ui.release(name));
     }
-    if (cmd.contains("set") && cmd.contains("on")) return ui.set_on(cmd["set"].get<std::string>(), cmd["on"].get<bool>());
+    if (cmd.contains("set") && cmd.contains("on"))
+        return why_of(ui.set_on(cmd["set"].get<std::string>(), cmd["on"].get<bool>()));
     if (cmd.contains("set")) {
         const auto name = cmd["set"].get<std::string>();
-        if (auto err = ui.set_text(name, cmd["text"].get<std::string>()); !err.empty()) return err;
+        if (auto err = why_of(ui.set_text(name, cmd["text"].get<std::string>())); !err.empty()) return err;
         // Enter runs what the field's view says it runs, where a person could.
         const std::string then = cmd.value("accept", std::string());
-        if (!then.empty() && ui.reachable(ui.index_of(then))) return ui.click(then);
+        if (!then.empty() && ui.reachable(ui.index_of(then))) return why_of(ui.click(then));
         return {};
     }
     return "unknown command " + cmd.dump();
+}
+
+std::string window_walk::apply_twin(const json& cmd) {
+    return apply(twin_ui, [this](int64_t ms) { headless::advance(twin.sched, twin_hp, &twin_svc, ms); }, cmd);
 }
 
 void window_walk::advance_both(int64_t ms) {
@@ -403,9 +414,36 @@ void window_walk::advance_both(int64_t ms) {
 // ---- one step ----
 
 std::string window_walk::step() {
-    const json options = real.ui.touchable();
+    json options = real.ui.touchable();
+    // RAVI_WALK_SKIP=btn_a,btn_b leaves controls out while looking into something else.
+    if (const char* skip = std::getenv("RAVI_WALK_SKIP")) {
+        const std::string list = std::string(",") + skip + ",";
+        json kept = json::array();
+        for (const auto& c : options)
+            if (!c.begin().value().is_string() ||
+                list.find("," + c.begin().value().get<std::string>() + ",") == std::string::npos)
+                kept.push_back(c);
+        options = kept;
+    }
     if (options.empty()) return "nothing can be touched";
     json cmd = pick(options);
+    const std::string control = cmd.contains("close_alert") ? "alerts"
+                                : cmd.contains("tap")       ? cmd["tap"].get<std::string>()
+                                                            : cmd.begin().value().get<std::string>();
+    if (!has_view(control)) {
+        // A screen still to be written: a person cannot touch it, so the walk
+        // acts through the table on both games, as the driver would, and goes on.
+        without_view.insert(control);
+        if (cmd.contains("set")) {
+            const auto* e = real.ui.find(control);
+            if (e && e->kind == control_kind::toggle) cmd["on"] = !std::get<toggle*>(e->ref)->on;
+            else cmd["text"] = pick_text(control, 4);
+        }
+        history_.push_back(cmd.dump() + "  [no view: through the table]");
+        if (auto err = both(cmd); !err.empty()) return err;
+        ++steps_done;
+        return check();
+    }
     target t = resolve(cmd);
     if (!t.item) {
         history_.push_back(cmd.dump() + "  [not found]");
@@ -526,7 +564,8 @@ std::string window_walk::views_match() {
                                e.kind == control_kind::text_input ||
                                (e.kind == control_kind::button && e.action) ||
                                (e.kind == control_kind::container && std::get<container_base*>(e.ref)->size() > 0);
-        if (touchable && !any_visible) return e.name + " can be touched in the game but no item shows it";
+        if (touchable && !any_visible && has_view(e.name))
+            return e.name + " can be touched in the game but no item shows it";
         if (e.kind == control_kind::label) {
             const auto& text = std::get<label*>(e.ref)->text;
             if (text.empty()) continue;

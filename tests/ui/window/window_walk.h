@@ -64,9 +64,13 @@ public:
 
     // Counts of what the walk has done, for its own sanity checks.
     std::set<int> phases_seen;
+    // Controls the table offered that no view names yet (screens still to be
+    // written): acted on through the table instead, and listed by the test.
+    std::set<std::string> without_view;
     int steps_done = 0, taps = 0, keys_typed = 0, holds = 0, alerts_closed = 0, rows_moved = 0;
 
 private:
+    bool has_view(const std::string& control) const;
     struct target {
         QQuickItem* item = nullptr;
         QPoint global;
@@ -82,6 +86,7 @@ private:
     std::string click(const target& t);
     std::string press_hold(const target& t, int hold_ms, const std::string& name);
     std::string type_into(const target& t, const std::string& text, bool accept);
+    std::string apply(bindings& ui, const std::function<void(int64_t)>& advance, const nlohmann::json& cmd);
     std::string apply_twin(const nlohmann::json& cmd);
     void advance_both(int64_t ms);
     nlohmann::json snapshot(const bindings& ui, const game_ctrl& g, const headless::headless_platform& hp) const;
