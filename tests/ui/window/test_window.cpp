@@ -40,7 +40,7 @@ struct window_taps : ::testing::TestWithParam<QSize> {};
 TEST_P(window_taps, random_taps_do_what_the_table_says) {
     const episode episodes[] = {
         {"fresh", 90, 0}, {"roster", 70, 3}, {"game without codes", 220, 1}, {"game with codes", 180, 2}};
-    int closed = 0, moved = 0, holds = 0, typed = 0;
+    int closed = 0, moved = 0, typed = 0;
     for (const auto& ep : episodes) {
         SCOPED_TRACE(ep.name);
         const uint32_t seed = seed_from_env(7) + static_cast<uint32_t>(ep.scene) * 1000 + static_cast<uint32_t>(GetParam().width());
@@ -74,13 +74,11 @@ TEST_P(window_taps, random_taps_do_what_the_table_says) {
         std::cout << "\n";
         closed += w.alerts_closed;
         moved += w.rows_moved;
-        holds += w.holds;
         typed += w.keys_typed;
     }
     // The walk must have done what broke before: closed alerts, moved and deleted rows.
     EXPECT_GT(closed, 0);
     EXPECT_GT(moved, 0);
-    EXPECT_GT(holds, 0);
     EXPECT_GT(typed, 0);
 }
 

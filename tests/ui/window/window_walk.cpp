@@ -69,7 +69,10 @@ QQuickItem* topmost_at(QQuickItem* at, QPointF scene) {
     std::stable_sort(kids.begin(), kids.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
     for (auto it = kids.crbegin(); it != kids.crend(); ++it)
         if (QQuickItem* hit = topmost_at(*it, scene)) return hit;
-    if (within && (at->acceptedMouseButtons() & Qt::LeftButton)) return at;
+    // A text takes a press only on a link, and passes every other one on.
+    const bool passes_on = at->inherits("QQuickText") && at->property("hoveredLink").toString().isEmpty() &&
+                           at->property("textFormat").toInt() != Qt::RichText;
+    if (within && !passes_on && (at->acceptedMouseButtons() & Qt::LeftButton)) return at;
     return nullptr;
 }
 
@@ -128,6 +131,9 @@ std::string window_walk::both(const json& cmd) {
 
 void window_walk::settle() {
     QCoreApplication::processEvents();
+    // Rows of a list that was rebuilt go at the next turn of the event loop;
+    // until then they still lie where the new rows are.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (real.window()) QQuickTest::qWaitForPolish(real.window(), 2000);
     QCoreApplication::processEvents();
 }
@@ -196,6 +202,7 @@ json window_walk::pick(const json& options) {
             if (right) w = 300;
         }
         if (cmd.contains("close_alert")) w = 3;
+        if (cmd.contains("press") && w > 1) w = 16;
         // Back to a game under way rather than round the other screens again.
         if (what == "btn_open_game") w = 40;
         const std::string on = cmd.contains("tap") ? cmd["tap"].get<std::string>() : what;
@@ -255,36 +262,69 @@ QQuickItem* window_walk::row_item(QQuickItem* view, size_t row, const std::strin
     return hit;
 }
 
+namespace {
+// Scrolls flickable `f` so that `item` shows within it: at its top when
+// `to_top`, else just enough. Clamped to what the flickable can scroll.
+void scroll_to(QQuickItem* f, QQuickItem* item, bool to_top) {
+    const QRectF r = item->mapRectToItem(f, QRectF(0, 0, item->width(), item->height()));
+    double y = f->property("contentY").toDouble();
+    const double h = f->height();
+    if (to_top) y += r.top();
+    else if (r.top() < 0) y += r.top();
+    else if (r.bottom() > h) y += std::min(r.top(), r.bottom() - h);
+    const double origin = f->property("originY").toDouble();
+    const double top = origin - f->property("topMargin").toDouble();
+    const double bottom = origin + f->property("contentHeight").toDouble() + f->property("bottomMargin").toDouble() - h;
+    y = std::clamp(y, top, std::max(top, bottom));
+    if (y != f->property("contentY").toDouble()) f->setProperty("contentY", y);
+}
+}  // namespace
+
 std::string window_walk::place(QQuickItem* item, target& t) {
     // Scroll every list or page that holds it until it is in sight.
+    QQuickItem* nearest = nullptr;
     for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
         if (!p->inherits("QQuickFlickable")) continue;
-        const QRectF r = item->mapRectToItem(p, QRectF(0, 0, item->width(), item->height()));
-        double y = p->property("contentY").toDouble();
-        const double h = p->height();
-        if (r.top() < 0) y += r.top();
-        else if (r.bottom() > h) y += std::min(r.top(), r.bottom() - h);
-        const double top = p->property("originY").toDouble() - p->property("topMargin").toDouble();
-        const double bottom = p->property("originY").toDouble() + p->property("contentHeight").toDouble() +
-                              p->property("bottomMargin").toDouble() - h;
-        y = std::clamp(y, top, std::max(top, bottom));
-        if (y != p->property("contentY").toDouble()) {
-            p->setProperty("contentY", y);
+        if (!nearest) nearest = p;
+        scroll_to(p, item, false);
+    }
+    settle();
+    const QRectF screen(0, 0, real.window()->width(), real.window()->height());
+    QRectF at;
+    QPointF centre;
+    QQuickItem* top = nullptr;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt == 1) {
+            // A list being rebuilt may still hold its old rows for a moment:
+            // look again after a whole frame (polish, layout, drawing).
+            real.window()->grabWindow();
+            settle();
+        } else if (attempt == 2) {
+            // Something over the lower part of a list (a sheet): scroll the row up, as a person would.
+            if (!nearest) break;
+            scroll_to(nearest, item, true);
             settle();
         }
+        at = drawn_rect(item) & screen;
+        if (at.width() < 2 || at.height() < 2) continue;
+        centre = at.center();
+        top = topmost_at(real.window()->contentItem(), centre);
+        if (top && inside(top, item)) break;
     }
-    const QRectF drawn = drawn_rect(item);
-    const QRectF screen(0, 0, real.window()->width(), real.window()->height());
-    const QRectF at = drawn & screen;
     if (at.width() < 2 || at.height() < 2) return str(ctl_of(item)) + " cannot be brought on screen";
-    const QPointF centre = at.center();
-    QQuickItem* top = topmost_at(real.window()->contentItem(), centre);
     if (!top) return str(ctl_of(item)) + " takes no touch at its middle";
     if (!inside(top, item)) {
         QString over = ctl_of(top);
         for (QQuickItem* p = top; over.isEmpty() && p; p = p->parentItem()) over = ctl_of(p);
-        return "the control lies under " + str(QString::fromLatin1(top->metaObject()->className())) + " (" + str(over) +
-               ") at " + std::to_string(int(centre.x())) + "," + std::to_string(int(centre.y()));
+        auto where = [](const QQuickItem* it) {
+            const QRectF r = scene_rect(it);
+            const QVariant row = it->property("rowIndex");
+            return "[" + std::to_string(int(r.x())) + "," + std::to_string(int(r.y())) + " " + std::to_string(int(r.width())) +
+                   "x" + std::to_string(int(r.height())) + (row.isValid() ? " row " + std::to_string(row.toInt()) : "") + "]";
+        };
+        return "the control " + where(item) + " lies under " + str(QString::fromLatin1(top->metaObject()->className())) +
+               " (" + str(over) + ") " + where(top) + " at " + std::to_string(int(centre.x())) + "," +
+               std::to_string(int(centre.y()));
     }
     t.item = item;
     t.global = real.window()->mapToGlobal(centre.toPoint());
