@@ -1,9 +1,11 @@
 // Ravi: builds the Qt platform, the controller and the views, and runs.
+#include <algorithm>
 #include <iostream>
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "core/game_ctrl.h"
@@ -78,7 +80,17 @@ int main(int argc, char** argv) {
 #if defined(Q_OS_ANDROID)
     window->showFullScreen();
 #else
-    window->resize(450, 900);  // portrait, the phone's 1:2
+    // Portrait, the phone's 1:2, as tall as the screen allows (never taller
+    // than 900) and centred on it; resizable from there to any size.
+    if (const QScreen* screen = window->screen()) {
+        const QRect room = screen->availableGeometry();
+        const int height = std::max(480, std::min(900, room.height() - 60));
+        const int width = std::min(room.width(), height / 2);
+        window->setMinimumSize(QSize(std::min(320, width), std::min(480, height)));
+        window->setGeometry(QRect(room.center() - QPoint(width / 2, height / 2), QSize(width, height)));
+    } else {
+        window->resize(450, 900);
+    }
     window->show();
 #endif
 

@@ -63,7 +63,10 @@ QVariantMap rows_model::get(int i) const {
 bool rows_model::refresh() {
     // A name that now needs isolating may stand in rows that did not change.
     const bool names_moved = names_ && names_->generation() != names_generation_;
-    if (c_.version != version_ || c_.size() != json_.size() || names_moved) {
+    // A list rebuilt with as many rows as before is shown as rows changed in
+    // place: its view keeps its place and its items (a role grid does not
+    // jump back to the top when a tile is tapped).
+    if (c_.size() != json_.size() || names_moved) {
         const int before = count();
         beginResetModel();
         rebuild();
@@ -72,6 +75,7 @@ bool rows_model::refresh() {
         return true;
     }
     // Lists are rebuilt rather than edited, but a row changed in place must still show.
+    version_ = c_.version;
     bool changed = false;
     for (size_t i = 0; i < json_.size(); ++i) {
         auto j = c_.row_json(i);

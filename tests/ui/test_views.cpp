@@ -138,6 +138,8 @@ TEST_F(view_test, a_saved_game_is_taken_up_from_home_and_its_log_copied_at_the_e
 TEST_F(view_test, code_panel_covers_the_screen_and_swallows_touches) {
     const QPoint users = centre_of("btn_open_users");
     set_table(true);
+    g.players_talk = g.players;  // Ali's turn, as the reveal would leave it
+    g.index_pl_talk = 0;
     g.request_pass("Ali");
     v.bridge.refresh();
     QCoreApplication::processEvents();
@@ -202,6 +204,111 @@ TEST_F(view_test, text_is_drawn_in_vazirmatn) {
     };
     walk(v.window()->contentItem());
     EXPECT_GT(checked, 0);
+}
+
+// A keyboard does what the screen's keys do: Enter adds the typed player,
+// the code panel takes digits, Backspace and Enter, Escape goes back.
+TEST_F(view_test, a_keyboard_adds_a_player_types_his_code_and_goes_back) {
+    auto key = [&](Qt::Key k) { QTest::keyClick(v.window(), k); QCoreApplication::processEvents(); };
+    auto type = [&](const char* text) {
+        for (const char* c = text; *c; ++c) QTest::keyClick(v.window(), *c);
+        QCoreApplication::processEvents();
+    };
+    touch("btn_open_users");
+    ASSERT_TRUE(g.list_panel[ravi::main_panel::roster].shown);
+    touch("inp_pl_name");
+    type("Ali");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(g.panel_pass.shown);
+    EXPECT_EQ(g.txt_namepl_pass.text, "Ali رمز خود را وارد کند");
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_9, Qt::Key_Backspace, Qt::Key_3}) key(k);
+    EXPECT_EQ(g.txt_pass.text, "123");
+    key(Qt::Key_Return);  // setting a new code, Enter saves it
+    EXPECT_FALSE(g.panel_pass.shown);
+    EXPECT_EQ(g.players, std::vector<std::string>{"Ali"});
+    EXPECT_EQ(g.players_pass, std::vector<std::string>{"123"});
+
+    // A name added by mistake: Escape leaves its code panel, the name kept to mend.
+    touch("inp_pl_name");
+    type("Bbo");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(g.panel_pass.shown);
+    EXPECT_TRUE(g.alerts.rows.empty());  // Ali's code is not left on screen for the next one
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(g.panel_pass.shown);
+    EXPECT_EQ(g.inp_pl_name.text, "Bbo");
+    EXPECT_EQ(g.players.size(), 1u);
+
+    key(Qt::Key_Escape);  // the roster's way back
+    EXPECT_TRUE(g.list_panel[ravi::main_panel::home].shown);
+    key(Qt::Key_Escape);  // home has none: nothing happens
+    EXPECT_TRUE(g.list_panel[ravi::main_panel::home].shown);
+
+    // A code asked for has no way out.
+    set_table(true);
+    g.players_talk = g.players;  // Ali's turn, as the reveal would leave it
+    g.index_pl_talk = 0;
+    g.request_pass("Ali");
+    v.bridge.refresh();
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(g.panel_pass.shown);
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_1, Qt::Key_1}) key(k);
+    key(Qt::Key_Enter);
+    EXPECT_FALSE(g.panel_pass.shown);
+}
+
+// Without sound the table still sees a countdown end; during a challenge
+// the challenge's seconds are the large ones.
+TEST_F(view_test, the_countdown_shows_its_end_and_the_challenge_is_the_large_number) {
+    set_table(false);
+    g.toggle_lastcard.on = false;
+    for (int r : {0, 0, 0, 0, 0}) v.hp.random.queue.push_back(r);
+    ASSERT_TRUE(done(v.ui.click("btn_new_game")));
+    ASSERT_TRUE(done(v.ui.click("btn_start_new_game")));
+    for (int i = 0; i < 4; ++i) {
+        if (i == 3) v.hp.random.queue.push_back(0);
+        ASSERT_TRUE(done(v.ui.click("btn_show_rol")));
+        ASSERT_TRUE(done(v.ui.click("btn_show_nextrol")));
+    }
+    v.bridge.refresh();
+    ASSERT_TRUE(g.panel_talk.shown);
+    QCoreApplication::processEvents();
+    QQuickItem* panel = v.item_for(QStringLiteral("panel_talk"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->property("ended").toBool());  // 0 before the start is not the end
+
+    touch("btn_talk");
+    v.advance(64000);
+    EXPECT_EQ(g.txt_timer_talk.text, "1");
+    EXPECT_FALSE(panel->property("ended").toBool());
+    v.advance(1000);
+    EXPECT_EQ(g.txt_timer_talk.text, "0");
+    EXPECT_TRUE(panel->property("ended").toBool());
+    shot("talk_time_up");
+    touch("btn_talk");  // again from the full length: the end look goes
+    EXPECT_FALSE(panel->property("ended").toBool());
+}
+
+// On a laptop's window the screens keep a readable width and the grids
+// take more columns; on a phone's, three tiles a row.
+TEST_F(view_test, screens_keep_a_readable_width_and_grids_take_their_columns_from_it) {
+    touch("btn_open_rol");
+    QCoreApplication::processEvents();
+    QQuickItem* grid = v.item_for(QStringLiteral("base_scroll_rol"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->property("columns").toInt(), 3);
+    v.resize(1280, 800);
+    QCoreApplication::processEvents();
+    v.grab();
+    QQuickItem* page = v.item_for(QStringLiteral("panel_rols"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_LE(page->width(), 700);
+    const QRectF at = page->mapRectToScene(QRectF(0, 0, page->width(), page->height()));
+    EXPECT_NEAR(at.center().x(), 640, 2);  // centred
+    EXPECT_GE(grid->property("columns").toInt(), 4);
+    const double tile = grid->property("cellWidth").toDouble();
+    EXPECT_LT(tile, 200);
+    shot("roles_1280x800");
 }
 
 // The game panel's home button sits in the header over the game's own

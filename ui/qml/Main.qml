@@ -18,6 +18,25 @@ Window {
     Binding { target: Theme; property: "windowWidth"; value: window.width }
     Binding { target: Theme; property: "windowHeight"; value: window.height }
 
+    // Escape, or the phone's back key, closes the panel on top or goes back,
+    // wherever the game has a way back: the first of these a person could
+    // touch now, topmost first. Nothing where there is none (a code asked for).
+    readonly property var waysBack: ["ads_work.btn_close_msg", "shop_mngr.btn_close_alert", "shop_mngr.btn_close_donate",
+        "btn_cancel_pass", "btn_close_help", "btn_close_alert_game", "btn_close_option", "btn_vote_no", "btn_gun_no",
+        "btn_close_gun", "btn_end_home", "btn_home_game", "btn_home_rols", "btn_home_users"]
+    Shortcut {
+        sequences: ["Esc", "Back"]
+        context: Qt.WindowShortcut
+        onActivated: {
+            for (const name of window.waysBack) {
+                if (Game.control(name).reachable) {
+                    Game.click(name);
+                    return;
+                }
+            }
+        }
+    }
+
     Item {
         id: stage
         anchors.fill: parent

@@ -22,6 +22,7 @@ Overlay {
         // Keys typed now are the code's, not a field's under the panel.
         if (visible) keys.forceActiveFocus();
     }
+    Component.onCompleted: if (visible) keys.forceActiveFocus()
 
     function typeKey(event) {
         if (event.key >= Qt.Key_0 && event.key <= Qt.Key_9) {

@@ -10,6 +10,40 @@ Overlay {
     Accessible.name: "نوبت صحبت"
     backdrop: "#a6170f0a"
 
+    readonly property var talkTimer: Game.control("txt_timer_talk")
+    readonly property var chaleshTimer: Game.control("txt_timer_chalesh")
+    // Which countdown runs, read off the labels as they change: a challenge
+    // freezes the talk label and counts its own; a talk start resets the talk
+    // label. The buttons say it at once as well (a restart may not change a label).
+    property bool challengeLive: false
+    property string lastTalk: talkTimer.text
+    property string lastChalesh: chaleshTimer.text
+    property bool talkEnded: false
+    property bool chaleshEnded: false
+    // The large countdown has counted down to 0 (not merely reset to it).
+    readonly property bool ended: challengeLive ? chaleshEnded : talkEnded
+    onEndedChanged: if (ended && visible) pulse.restart()
+
+    Connections {
+        target: root.talkTimer
+        function onTextChanged() {
+            const t = root.talkTimer.text;
+            root.talkEnded = root.lastTalk === "1" && t === "0";
+            root.lastTalk = t;
+            root.challengeLive = false;
+        }
+    }
+    Connections {
+        target: root.chaleshTimer
+        function onTextChanged() {
+            const t = root.chaleshTimer.text;
+            root.chaleshEnded = root.lastChalesh === "1" && t === "0";
+            // A challenge counts from its length; a round's start resets the label to 0.
+            if (t !== "" && (t !== "0" || root.chaleshEnded)) root.challengeLive = true;
+            root.lastChalesh = t;
+        }
+    }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: Theme.margin
@@ -41,13 +75,14 @@ Overlay {
                 width: Math.min(parent.width, parent.height, Theme.px(760))
                 height: width
                 radius: width / 2
-                color: "#66141a42"
+                color: root.ended ? "#c0400d18" : "#66141a42"
                 border.width: Theme.px(14)
-                border.color: Theme.amber
+                border.color: root.ended ? Theme.crimson : (root.challengeLive ? Theme.teal : Theme.amber)
 
                 RText {
                     id: seconds
-                    ctl: "txt_timer_talk"
+                    // The countdown that runs (or ran last) is the large one.
+                    ctl: root.challengeLive ? "txt_timer_chalesh" : "txt_timer_talk"
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: -dial.height * 0.04
                     width: parent.width
@@ -57,32 +92,43 @@ Overlay {
                     wrapMode: Text.NoWrap
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: Theme.fontLarge
-                    color: Theme.amber
-                    Accessible.name: "زمان صحبت: " + plain + " ثانیه"
+                    color: root.ended ? "#ffb3ba" : (root.challengeLive ? "#9fe3d8" : Theme.amber)
+                    Accessible.name: (root.challengeLive ? "زمان چالش: " : "زمان صحبت: ") + plain + " ثانیه"
                 }
                 RText {
                     anchors.top: seconds.bottom
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.topMargin: -dial.height * 0.06
-                    plain: "ثانیه"
+                    plain: root.ended ? "وقت تمام شد" : (root.challengeLive ? "ثانیه‌ی چالش" : "ثانیه")
                     font.pixelSize: Math.round(dial.height * 0.07)
-                    color: Theme.textMuted
+                    font.bold: root.ended
+                    color: root.ended ? "#ffd7db" : Theme.textMuted
                     Accessible.ignored: true
+                }
+
+                // Reaching 0 is seen as well as heard: a short pulse.
+                SequentialAnimation {
+                    id: pulse
+                    loops: 3
+                    NumberAnimation { target: dial; property: "scale"; to: 1.08; duration: 160; easing.type: Easing.OutQuad }
+                    NumberAnimation { target: dial; property: "scale"; to: 1.0; duration: 220; easing.type: Easing.InQuad }
                 }
             }
         }
 
-        // The challenge countdown; in a round without challenges its label is empty.
+        // The other countdown, small: the frozen talk seconds during a
+        // challenge, the challenge's otherwise. Empty in a round without challenges.
         Rectangle {
-            id: challenge
-            visible: challengeTimer.plain !== ""
+            id: other
+            readonly property var timer: Game.control(root.challengeLive ? "txt_timer_talk" : "txt_timer_chalesh")
+            visible: root.chaleshTimer.text !== ""
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Theme.px(640)
-            Layout.preferredHeight: Theme.px(190)
+            Layout.preferredHeight: Theme.px(170)
             radius: Theme.radius
-            color: "#4d2e9d8e"
+            color: root.challengeLive ? "#4d3d478c" : "#4d1f7468"
             border.width: Theme.line
-            border.color: Theme.teal
+            border.color: root.challengeLive ? Theme.amberDeep : Theme.teal
 
             RowLayout {
                 anchors.fill: parent
@@ -91,20 +137,19 @@ Overlay {
                 spacing: Theme.gap
                 RText {
                     Layout.fillWidth: true
-                    plain: "چالش"
+                    plain: root.challengeLive ? "صحبت" : "چالش"
                     font.pixelSize: Theme.fontLarge
                     font.bold: true
-                    color: "#9fe3d8"
+                    color: root.challengeLive ? Theme.amber : "#9fe3d8"
                     Accessible.ignored: true
                 }
                 RText {
-                    id: challengeTimer
-                    ctl: "txt_timer_chalesh"
-                    font.pixelSize: Theme.px(130)
+                    ctl: root.challengeLive ? "txt_timer_talk" : "txt_timer_chalesh"
+                    font.pixelSize: Theme.px(110)
                     font.bold: true
                     wrapMode: Text.NoWrap
                     color: Theme.text
-                    Accessible.name: "زمان چالش: " + plain + " ثانیه"
+                    Accessible.name: (root.challengeLive ? "زمان صحبت: " : "زمان چالش: ") + plain + " ثانیه"
                 }
             }
         }
@@ -114,6 +159,7 @@ Overlay {
             spacing: Theme.gap
             RButton {
                 ctl: "btn_talk"
+                onClicked: { root.challengeLive = false; root.talkEnded = false; }
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 text: "شروع صحبت"
@@ -127,10 +173,12 @@ Overlay {
                 text: "چالش"
                 tone: "teal"
                 fontSize: Theme.fontLarge
+                onClicked: { root.challengeLive = true; root.chaleshEnded = false; }
             }
         }
         RButton {
             ctl: "btn_next_talk"
+            onClicked: { root.challengeLive = false; root.talkEnded = false; }
             Layout.fillWidth: true
             text: "نفر بعدی"
             glyph: "next"

@@ -20,13 +20,22 @@ Item {
         anchors.rightMargin: Theme.margin
         spacing: Theme.gap
 
-        RText {
+        // On a dark strip of its own: the vote's picture behind it is light.
+        Rectangle {
             visible: grid.count > 0
             Layout.fillWidth: true
-            plain: "نام کسی را که جمع رای به خروجش داده بزنید."
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.textMuted
-            font.pixelSize: Theme.fontSmall
+            implicitHeight: voteHint.implicitHeight + 2 * Theme.gapSmall
+            radius: Theme.radiusSmall
+            color: Theme.cardStrong
+            RText {
+                id: voteHint
+                anchors.fill: parent
+                anchors.margins: Theme.gapSmall
+                plain: "نام کسی را که جمع رای به خروجش داده بزنید."
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.sand
+                font.pixelSize: Theme.fontSmall
+            }
         }
 
         GridView {
@@ -34,7 +43,9 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            cellWidth: Math.floor(width / 2)
+            // Two names a row on a phone, more on a wider screen.
+            readonly property int columns: Math.max(2, Math.floor(width / Theme.px(440)))
+            cellWidth: Math.floor(width / columns)
             cellHeight: Theme.px(190)
             readonly property string ctl: "content_night"
             model: root.list.rows

@@ -54,7 +54,8 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            readonly property int columns: 3
+            // As many tiles a row as the width has room for, three on a phone.
+            readonly property int columns: Math.max(2, Math.floor(width / Theme.px(300)))
             cellWidth: Math.floor(width / columns)
             cellHeight: Math.round(cellWidth * 1.22)
             model: root.tiles.rows

@@ -14,6 +14,18 @@ Item {
     Accessible.role: Accessible.Pane
     Accessible.name: "نقش‌ها"
     readonly property var tiles: Game.control("base_scroll_rol")
+    // "ثبت" commits like the button beside it, but only from the second seat
+    // on and only with a role chosen; otherwise it does nothing, so say so.
+    readonly property int seat: {
+        const m = Game.control("txt_name_rol").text.match(/(\d+)\s*$/);
+        return m ? parseInt(m[1]) : 0;
+    }
+    readonly property bool anyChosen: {
+        for (let i = 0; i < tiles.rows.count; ++i)
+            if (tiles.rows.get(i).choose_img === true) return true;
+        return false;
+    }
+    readonly property bool prevActs: seat > 1 && anyChosen
 
     component Small: RButton {
         Layout.fillWidth: true
@@ -76,11 +88,22 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            readonly property int columns: 3
+            // As many tiles a row as the width has room for, three on a phone.
+            readonly property int columns: Math.max(2, Math.floor(width / Theme.px(300)))
             cellWidth: Math.floor(width / columns)
             cellHeight: Math.round(cellWidth * 1.22)
             model: root.tiles.rows
             boundsBehavior: Flickable.StopAtBounds
+            // A commit rebuilds the grid with fewer tiles: stay where the eye was.
+            property real kept: 0
+            Connections {
+                target: root.tiles.rows
+                function onModelAboutToBeReset() { grid.kept = grid.contentY }
+                function onModelReset() {
+                    Qt.callLater(() => grid.contentY = Math.max(grid.originY,
+                        Math.min(grid.kept, grid.originY + grid.contentHeight - grid.height)));
+                }
+            }
             ScrollBar.vertical: ScrollBar { }
             delegate: Item {
                 id: cell
@@ -115,8 +138,18 @@ Item {
                 Layout.preferredWidth: 1
                 text: "ثبت"
                 glyph: "check"
-                tone: "teal"
+                tone: root.prevActs ? "teal" : "quiet"
+                accessibleName: root.prevActs ? "ثبت این جایگاه" : "ثبت، از جایگاه دوم و با نقشی انتخاب شده"
             }
+        }
+        RText {
+            visible: !root.prevActs && root.seat > 0
+            Layout.fillWidth: true
+            Layout.topMargin: -Theme.gapSmall
+            plain: root.seat <= 1 ? "«ثبت» از جایگاه دوم کار می‌کند؛ جایگاه اول را با «ثبت و جایگاه بعدی» ثبت کنید."
+                                  : "برای ثبت، اول نقشی را انتخاب کنید."
+            font.pixelSize: Theme.fontSmall
+            color: Theme.textMuted
         }
         GridLayout {
             Layout.fillWidth: true

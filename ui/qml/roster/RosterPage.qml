@@ -101,7 +101,7 @@ Item {
                 anchors.centerIn: parent
                 width: parent.width - 2 * Theme.margin
                 visible: view.count === 0
-                plain: "هنوز بازیکنی نیست. نام هر نفر را بنویسید و «افزودن» را بزنید؛ او رمز سه‌رقمی خودش را می‌گذارد."
+                plain: "هنوز بازیکنی نیست. نام هر نفر را بنویسید و «افزودن» (یا Enter) را بزنید؛ او رمز سه‌رقمی خودش را می‌گذارد. فهرستی را که پیش‌تر ذخیره کرده‌اید با «بارگذاری» برگردانید."
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.textMuted
             }
