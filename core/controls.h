@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -68,6 +69,8 @@ public:
     virtual bool invoke(size_t i, std::string_view op) = 0;
     // The operations a person can reach on row i ("" is the row's tap).
     virtual std::vector<std::string_view> row_ops(size_t i) const = 0;
+    // The operations its kind of row has, in any state ("" is the row's tap).
+    virtual std::vector<std::string_view> kind_ops() const = 0;
     // Bumped at every change, so a view can tell that the rows were rebuilt.
     uint64_t version = 0;
 };
@@ -94,6 +97,19 @@ public:
     }
     std::vector<std::string_view> row_ops(size_t i) const override {
         return i < rows.size() ? visit(rows[i], [](const auto& r) { return r.ops(); }) : std::vector<std::string_view>{};
+    }
+    std::vector<std::string_view> kind_ops() const override {
+        std::vector<std::string_view> out{""};
+        auto add = [&out](const auto& r) {
+            for (auto op : r.ops())
+                if (std::find(out.begin(), out.end(), op) == out.end()) out.push_back(op);
+        };
+        if constexpr (is_variant<Row>::value)
+            [&]<size_t... I>(std::index_sequence<I...>) { (add(std::variant_alternative_t<I, Row>{}), ...); }(
+                std::make_index_sequence<std::variant_size_v<Row>>{});
+        else
+            add(Row{});
+        return out;
     }
     bool invoke(size_t i, std::string_view op) override {
         if (i >= rows.size()) return false;

@@ -9,7 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-svg-dev qt6-tools-dev qt6-declarative-dev-tools
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-window
-  qml6-module-qtqml-workerscript qml6-module-qtquick-templates qml6-module-qtmultimedia
+  qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick-templates qml6-module-qtmultimedia
   libqt6svg6 qt6-qpa-plugins libgl1-mesa-dri
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libcpp-httplib-dev libssl-dev openssl

@@ -23,6 +23,8 @@ class control_object : public QObject {
     QML_UNCREATABLE("controls come from Game.control(name)")
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString kind READ kind CONSTANT)
+    // A panel that takes every touch while shown (the table's word, not the view's).
+    Q_PROPERTY(bool blocks READ blocks CONSTANT)
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
     Q_PROPERTY(bool on READ on NOTIFY onChanged)
@@ -40,6 +42,7 @@ public:
 
     QString name() const { return name_; }
     QString kind() const;
+    bool blocks() const { return entry_.blocks; }
     bool shown() const { return seen_.shown; }
     QString text() const { return QString::fromStdString(seen_.text); }
     bool on() const { return seen_.on; }

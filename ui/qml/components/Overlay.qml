@@ -1,8 +1,8 @@
 import QtQuick
 import Ravi
 
-// A panel over the screen. While shown it takes every touch, so nothing
-// under it can be reached, exactly as the game's table says. Covered by a
+// A panel over the screen. While shown it takes every touch when the game's
+// table says it blocks, so nothing under it can be reached. Covered by a
 // panel over it, it hides: what lies under a panel is never offered (to a
 // screen reader either) and never seen by whoever holds the phone.
 Item {
@@ -19,6 +19,7 @@ Item {
 
     MouseArea {
         anchors.fill: parent
+        enabled: root.control ? root.control.blocks : false
         hoverEnabled: true
         acceptedButtons: Qt.AllButtons
         preventStealing: true

@@ -11,7 +11,7 @@ AbstractButton {
     readonly property var control: ctl !== "" ? Game.control(ctl) : null
     readonly property bool on: control ? control.on : false
 
-    implicitHeight: Math.max(Theme.touch, label.implicitHeight + 2 * Theme.gapSmall)
+    implicitHeight: Math.max(Theme.touch, contentItem.implicitHeight + 2 * Theme.gapSmall)
     implicitWidth: Theme.px(900)
     leftPadding: Theme.gap
     rightPadding: Theme.gap
@@ -34,14 +34,12 @@ AbstractButton {
     contentItem: RowLayout {
         spacing: Theme.gap
         RText {
-            id: label
             Layout.fillWidth: true
             plain: root.text
             font.pixelSize: Theme.fontBody
             Accessible.ignored: true
         }
         Rectangle {
-            id: track
             Layout.preferredWidth: Theme.px(150)
             Layout.preferredHeight: Theme.px(84)
             radius: height / 2

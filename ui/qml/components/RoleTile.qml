@@ -21,7 +21,9 @@ AbstractButton {
         border.color: root.chosen ? Theme.amber : (root.visualFocus ? Theme.sand : Theme.nightLine)
     }
 
-    contentItem: Item {
+    // Not the contentItem: that is built late, and its parts name each other.
+    Item {
+        anchors.fill: parent
         Picture {
             id: picture
             pic: root.pic

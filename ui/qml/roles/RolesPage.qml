@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -109,8 +110,8 @@ Item {
                 id: cell
                 required property var row
                 required property int rowIndex
-                width: GridView.view.cellWidth
-                height: GridView.view.cellHeight
+                width: grid.cellWidth
+                height: grid.cellHeight
                 RoleTileDelegate {
                     anchors.fill: parent
                     anchors.margins: Theme.gapSmall
