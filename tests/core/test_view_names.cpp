@@ -39,7 +39,8 @@ std::vector<std::string> literals(const std::string& line) {
 std::vector<name_use> names_in(const std::filesystem::path& file, const std::string& shown_as) {
     static const std::regex opening(R"(^\s*([A-Z][A-Za-z0-9_.]*)\s*\{)");
     static const std::regex ctl_property(R"(\b([A-Za-z]*[cC]tl)\s*:\s*(.*)$)");
-    static const std::regex game_call(R"re(Game\.(control|click|press|release|setText|setOn)\(\s*"([^"]+)")re");
+    // A name followed by `+` is the head of names made at run time ("btn_pass_" + digit).
+    static const std::regex game_call(R"re(Game\.(control|click|press|release|setText|setOn)\(\s*"([^"]+)"\s*(\+)?)re");
     static const std::regex game_tap(R"re(Game\.tap\(\s*"([^"]+)"\s*,[^,)]*(?:,\s*"([^"]*)")?)re");
     std::vector<name_use> out;
     std::ifstream in(file);
@@ -56,7 +57,7 @@ std::vector<name_use> names_in(const std::filesystem::path& file, const std::str
             for (const auto& name : literals(m[2].str())) out.push_back({where, name, user, ""});
         }
         for (std::sregex_iterator it(line.begin(), line.end(), game_call), end; it != end; ++it)
-            out.push_back({where, (*it)[2].str(), "Game." + (*it)[1].str(), ""});
+            out.push_back({where, (*it)[2].str() + ((*it)[3].matched ? "*" : ""), "Game." + (*it)[1].str(), ""});
         for (std::sregex_iterator it(line.begin(), line.end(), game_tap), end; it != end; ++it)
             out.push_back({where, (*it)[1].str(), "Game.tap", (*it)[2].str()});
         for (char c : line) {
@@ -110,6 +111,11 @@ TEST(view_names, every_control_and_row_operation_the_views_name_is_in_the_table)
     for (const auto& u : uses) {
         SCOPED_TRACE(u.where + " " + u.type + " " + u.name);
         const control_entry* e = table.find(u.name);
+        if (u.name.back() == '*') {  // a head: some control's name must start with it
+            const std::string head = u.name.substr(0, u.name.size() - 1);
+            for (const auto& c : table.controls())
+                if (c.name.rfind(head, 0) == 0) e = &c;
+        }
         ASSERT_NE(e, nullptr) << "not in the control table";
         if (auto k = kinds_by_user().find(u.type); k != kinds_by_user().end()) {
             const auto& allowed = k->second;
@@ -139,6 +145,7 @@ TEST(view_names, the_scan_finds_every_form) {
                "    }\n"
                "    visible: Game.control(\"panel_e\").shown\n"
                "    onClicked: Game.tap(\"rows_f\", row.rowIndex, \"delete\")\n"
+               "    function key(k) { Game.click(\"btn_g_\" + k) }\n"
                "    property string ctl: \"\"\n"
                "}\n";
     }
@@ -148,7 +155,7 @@ TEST(view_names, the_scan_finds_every_form) {
     for (const auto& u : found) seen.push_back(u.type + " " + u.name + (u.op.empty() ? "" : " " + u.op));
     EXPECT_EQ(seen, (std::vector<std::string>{"RButton btn_a", "HoldButton btn_b", "HoldButton btn_c",
                                               "HoldButton.fillCtl fill_d", "Game.control panel_e",
-                                              "Game.tap rows_f delete"}));
+                                              "Game.tap rows_f delete", "Game.click btn_g_*"}));
 }
 
 }  // namespace

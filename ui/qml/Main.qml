@@ -92,7 +92,8 @@ Window {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Theme.columnWidth
             visible: shown
-            height: shown && stack.item ? stack.item.implicitHeight : 0
+            // A loader that fills its place takes its screen's implicit height.
+            height: shown && stack.item ? stack.implicitHeight : 0
             Lazy { id: stack; when: alertBand.alerts.rows.count > 0; source: "alerts/AlertStack.qml" }
         }
 
