@@ -101,7 +101,8 @@ Item {
                 target: root.tiles.rows
                 function onModelAboutToBeReset() { grid.kept = grid.contentY }
                 function onModelReset() {
-                    Qt.callLater(() => grid.contentY = Math.max(grid.originY,
+                    // The linter of Qt 6.4 takes Qt.callLater for a property.
+                    Qt.callLater(() => grid.contentY = Math.max(grid.originY, // qmllint disable type
                         Math.min(grid.kept, grid.originY + grid.contentHeight - grid.height)));
                 }
             }
