@@ -97,8 +97,7 @@ int main(int argc, char** argv) {
     // The screen is loaded: the controller starts now, so the first frame shows home.
     game.start_up();
     services.start();
-    if (plat.store.set_aside())
-        game.show_alert("اطلاعات ذخیره شده ی برنامه خراب بود و کنار گذاشته شد؛ بازیکنان و نقش ها را دوباره ذخیره کنید");
+    if (const std::string m = plat.store.start_message(); !m.empty()) game.show_alert(m);
     bridge.refresh();
 
     // A phone may kill the app in the background without a word: the running game is on disk by then.

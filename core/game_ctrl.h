@@ -609,6 +609,13 @@ public:
     button btn_resume_game{false, true};
     std::string save_key;
     bool save_written = false;
+
+    // ---- the store on a full or unwritable disk (core/shell.cpp) ----
+    // Every write of the store goes through here. A failed write is said once
+    // until a write succeeds again (the game goes on in memory, and the next
+    // write tries again); a save the person asked for is always answered.
+    bool flush_store(bool asked_for = false);
+    bool store_failing = false;
 };
 
 }  // namespace ravi

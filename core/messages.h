@@ -8,4 +8,8 @@ inline constexpr const char* nothing_stored = "اطلاعاتی برای بار�
 // Follows "<player> <seat name>": his shield took the vote or the shot.
 inline constexpr const char* shield_held = " شهر هست و جایی نمیره";
 
+// The store could not write to the phone; everything stays in memory.
+inline constexpr const char* not_stored =
+    "اطلاعات روی گوشی ذخیره نشد؛ شاید حافظه پر باشد یا پوشه ی برنامه قابل نوشتن نباشد. بازی بدون ذخیره ادامه دارد";
+
 }  // namespace ravi::msg

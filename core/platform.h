@@ -27,7 +27,9 @@ public:
     virtual std::string get_string(const std::string& key) const = 0;
     virtual void set_int(const std::string& key, int32_t value) = 0;
     virtual void set_string(const std::string& key, const std::string& value) = 0;
-    virtual void flush() = 0;
+    // Writes what changed to lasting storage. False when that failed: the
+    // values stay in memory, and the next flush tries again.
+    virtual bool flush() = 0;
     // Forgets a key; a store that cannot leaves an empty string, which reads as never written.
     virtual void remove_key(const std::string& key) { set_string(key, ""); }
 };

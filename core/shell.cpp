@@ -1,5 +1,6 @@
 // Start-up, the main panels, the background, alerts, help and the sound channels.
 #include "core/game_ctrl.h"
+#include "core/messages.h"
 
 namespace ravi {
 
@@ -35,7 +36,7 @@ void game_ctrl::initilize_setting() {
         plat.store.set_int("toggle_lastcard", 1);
         plat.store.set_int("toggle_plpass", 1);
         plat.store.set_int("setting", 1);
-        plat.store.flush();
+        flush_store();
     }
     toggle_lastcard.on = on("toggle_lastcard", true);
     toggle_plpass.on = on("toggle_plpass", true);
@@ -139,7 +140,17 @@ void game_ctrl::save_option_toggles() {
     plat.store.set_int("toggle_lastcard", toggle_lastcard.on ? 1 : 0);
     plat.store.set_int("toggle_plpass", toggle_plpass.on ? 1 : 0);
     plat.store.set_int("toggle_taktirandaz_first_shot", toggle_taktirandaz.on ? 1 : 0);
-    plat.store.flush();
+    flush_store();
+}
+
+bool game_ctrl::flush_store(bool asked_for) {
+    if (plat.store.flush()) {
+        store_failing = false;
+        return true;
+    }
+    if (!store_failing || asked_for) show_alert(msg::not_stored);
+    store_failing = true;
+    return false;
 }
 
 void game_ctrl::open_panel_shop() { panel_shop.shown = true; }

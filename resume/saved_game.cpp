@@ -152,19 +152,19 @@ void game_ctrl::after_step() {
     if (key == save_key) return;
     plat.store.set_string(saved_game_key, "{\"version\":" + std::to_string(save_version) +
                                               ",\"timers\":" + text_of(timers_json(*this)) + ",\"game\":" + game + "}");
-    plat.store.flush();
+    flush_store();
     save_key = std::move(key);
     save_written = true;
 }
 
 void game_ctrl::save_game_now() {
     after_step();
-    plat.store.flush();
+    flush_store();
 }
 
 void game_ctrl::remove_saved_game() {
     plat.store.remove_key(saved_game_key);
-    plat.store.flush();
+    flush_store();
     save_key.clear();
     save_written = false;
     btn_resume_game.shown = false;

@@ -92,7 +92,8 @@ void google_singin::OnAuthenticationFinished(const sign_in_outcome& o) {
             plat_.store.set_string("email", o.email);
             plat_.store.set_string("name", o.display_name);
             plat_.store.set_int("singup", 1);
-            plat_.store.flush();
+            if (!plat_.store.flush())
+                plat_.log.write("google_singin: the sign-up flag could not be stored; the gate shows again next start");
             data_tasks_.push_back(sched_.start(set_data()));
             return;
     }

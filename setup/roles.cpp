@@ -175,9 +175,10 @@ void game_ctrl::save_rols() {
         show_alert(msg_too_few);
         return;
     }
-    show_alert("تعداد " + std::to_string(selected_rols_game.size()) + " نقش ذخیره شد!");
     plat.store.set_string("rols", set.dump());
-    plat.store.flush();
+    // "Saved" only once it is on the phone; otherwise the store's fault is said instead.
+    if (!flush_store(true)) return;
+    show_alert("تعداد " + std::to_string(selected_rols_game.size()) + " نقش ذخیره شد!");
 }
 
 void game_ctrl::load_rol() {

@@ -96,7 +96,8 @@ void game_ctrl::save_players() {
     }
     plat.store.set_string("players", to_json_text(players));
     plat.store.set_string("playerspass", to_json_text(players_pass));
-    plat.store.flush();
+    // "Saved" only once it is on the phone; otherwise the store's fault is said instead.
+    if (!flush_store(true)) return;
     show_alert("تعداد " + std::to_string(players.size()) + " بازیکن، ذخیره شد");
 }
 

@@ -35,7 +35,8 @@ nlohmann::json memory_store::dump() const {
 }
 
 void advance(scheduler& s, virtual_clock& c, int64_t ms) {
-    const int64_t target = c.now + std::max<int64_t>(ms, 0);
+    // Saturating: time never wraps round to before now.
+    const int64_t target = c.now + std::clamp<int64_t>(ms, 0, INT64_MAX - c.now);
     while (auto due = s.next_due()) {
         if (*due > target) break;
         c.now = std::max(c.now, *due);

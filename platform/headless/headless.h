@@ -28,7 +28,14 @@ public:
     std::string get_string(const std::string& key) const override;
     void set_int(const std::string& key, int32_t value) override { values[key] = value; wrote(key); }
     void set_string(const std::string& key, const std::string& value) override { values[key] = value; wrote(key); }
-    void flush() override { flushed = true; ++flushes; }
+    // A store on a full or read-only disk, for tests: every flush fails.
+    bool flush() override {
+        if (fail_flush) return false;
+        flushed = true;
+        ++flushes;
+        return true;
+    }
+    bool fail_flush = false;
     void remove_key(const std::string& key) override { values.erase(key); wrote(key); }
     nlohmann::json dump() const;
 

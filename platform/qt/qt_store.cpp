@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -26,27 +27,69 @@ QString qt_store::default_path() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/store.json");
 }
 
+// QSaveFile writes beside the file under its name and six letters or digits
+// (store.json.Ab12Cd) and renames that over the file on commit. Where the
+// file system offers no unnamed temporary file, a kill between the two
+// leaves it behind.
+void qt_store::remove_stale_temporaries() const {
+    const QFileInfo file(path_);
+    const QRegularExpression temp(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QDir dir = file.absoluteDir();
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!temp.match(name).hasMatch()) continue;
+        if (QFile::remove(dir.filePath(name))) qCInfo(ravi_log) << "store: removed a save cut off mid-way:" << name;
+    }
+}
+
 void qt_store::load() {
+    remove_stale_temporaries();
+    const QFileInfo info(path_);
+    if (!info.exists() && !info.isSymLink()) return;
     QFile f(path_);
-    if (!f.exists()) return;
-    if (!f.open(QIODevice::ReadOnly)) {
-        qCWarning(ravi_log) << "store: cannot read" << path_;
+    if (info.isDir() || !f.open(QIODevice::ReadOnly)) {
+        // Written over, whatever it holds would be lost: the game goes on in memory.
+        unreadable_ = true;
+        qCWarning(ravi_log) << "store: cannot read" << path_ << f.errorString();
         return;
     }
     QJsonParseError err{};
     const auto doc = QJsonDocument::fromJson(f.readAll(), &err);
+    const bool read_whole = f.error() == QFileDevice::NoError;
     f.close();
+    if (!read_whole) {
+        unreadable_ = true;
+        qCWarning(ravi_log) << "store: read failed" << path_ << f.errorString();
+        return;
+    }
     if (err.error == QJsonParseError::NoError && doc.isObject()) {
         values_ = doc.object();
         return;
     }
-    // Keep the unreadable file for whoever wants to look at it rather than
-    // overwriting it at the next save.
-    const QString bad = path_ + QStringLiteral(".bad");
-    QFile::remove(bad);
-    QFile::rename(path_, bad);
+    // Keep the damaged file for whoever wants to look at it, beside every
+    // earlier one, rather than overwriting it at the next save.
+    QString bad = path_ + QStringLiteral(".bad");
+    for (int n = 2; QFileInfo::exists(bad) || QFileInfo(bad).isSymLink(); ++n)
+        bad = path_ + QStringLiteral(".bad.") + QString::number(n);
+    if (!QFile::rename(path_, bad)) {
+        unreadable_ = true;
+        qCWarning(ravi_log) << "store: damaged file could not be set aside" << path_;
+        return;
+    }
     set_aside_ = true;
-    qCWarning(ravi_log) << "store: unreadable file moved to" << bad;
+    set_aside_path_ = bad;
+    qCWarning(ravi_log) << "store: damaged file moved to" << bad;
+}
+
+std::string qt_store::start_message() const {
+    // The path is Latin in a right-to-left line: it stands in an isolate of its own.
+    const auto where = [](const QString& p) { return "\u2066" + QDir::toNativeSeparators(p).toStdString() + "\u2069"; };
+    if (set_aside_)
+        return "اطلاعات ذخیره شده ی برنامه خراب بود و کنار گذاشته شد؛ بازیکنان و نقش ها را دوباره ذخیره کنید. نسخه ی خراب: " +
+               where(set_aside_path_);
+    if (unreadable_)
+        return "اطلاعات ذخیره شده ی برنامه خوانده نشد و دست نخورده ماند؛ بازی بدون ذخیره ادامه دارد. پرونده: " + where(path_);
+    return {};
 }
 
 bool qt_store::has_key(const std::string& key) const { return values_.contains(key_of(key)); }
@@ -96,21 +139,24 @@ void qt_store::remove_key(const std::string& key) {
     dirty_ = true;
 }
 
-void qt_store::flush() {
-    if (!dirty_) return;
+bool qt_store::flush() {
+    if (!dirty_) return true;
+    if (unreadable_) return false;
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QSaveFile f(path_);
     f.setDirectWriteFallback(false);  // all or nothing, never a half-written file
     if (!f.open(QIODevice::WriteOnly)) {
         qCWarning(ravi_log) << "store: cannot write" << path_ << f.errorString();
-        return;
+        return false;
     }
-    f.write(QJsonDocument(values_).toJson(QJsonDocument::Indented));
-    if (!f.commit()) {
+    const QByteArray text = QJsonDocument(values_).toJson(QJsonDocument::Indented);
+    // A short write (a full disk) leaves the old file; commit() refuses after a failed write.
+    if (f.write(text) != text.size() || !f.commit()) {
         qCWarning(ravi_log) << "store: save failed" << path_ << f.errorString();
-        return;
+        return false;  // the temporary file goes with f
     }
     dirty_ = false;
+    return true;
 }
 
 }  // namespace ravi::qt

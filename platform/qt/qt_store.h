@@ -6,7 +6,8 @@
 // an ini file stores 1 and "1" alike, so it cannot say which kind was written.)
 // Every save goes through QSaveFile: the new file is written
 // beside the old one and renamed over it on commit, so a crash mid-write
-// leaves the previous file whole.
+// leaves the previous file whole. A temporary file that a kill left between
+// the two is removed at the next start.
 
 #include <QJsonObject>
 #include <QString>
@@ -34,20 +35,32 @@ public:
     void set_int(const std::string& key, int32_t value) override;
     void set_string(const std::string& key, const std::string& value) override;
     void remove_key(const std::string& key) override;
-    // Writes the file when anything changed since the last flush.
-    void flush() override;
+    // Writes the file when anything changed since the last flush. False when
+    // it could not (a full disk, a folder that cannot be written, a folder
+    // where the file belongs, a file that could not be read at start).
+    bool flush() override;
 
     bool dirty() const { return dirty_; }
-    // The file on disk could not be read at start and was set aside as .bad.
+    // The file on disk held no store at start and was set aside: as .bad, or
+    // .bad.2, .bad.3 ... when earlier copies are there, so none is lost.
     bool set_aside() const { return set_aside_; }
+    const QString& set_aside_path() const { return set_aside_path_; }
+    // The file is there but could not be read (a folder, no permission): it
+    // is never written over, and the game goes on in memory.
+    bool unreadable() const { return unreadable_; }
     const QString& path() const { return path_; }
+    // What to tell the person at start about the file, in Persian; empty when all is well.
+    std::string start_message() const;
 
 private:
     void load();
+    void remove_stale_temporaries() const;
     QString path_;
     QJsonObject values_;
     bool dirty_ = false;
     bool set_aside_ = false;
+    bool unreadable_ = false;
+    QString set_aside_path_;
 };
 
 }  // namespace ravi::qt

@@ -23,6 +23,7 @@ cases=(
   'unknown setting|{"settings": {"no_such_key": "x"}}|1|\{"error":"[^"]*no_such_key[^"]*","line":1\}'
   'settings not an object|{"settings": ["market"]}|2|\{"error":"[^"]+","line":1\}'
   'unknown device fact|{"start": {"device": {"colour": "red"}}}|2|\{"error":"[^"]+","line":1\}'
+  'clock past its end|{"start": {}}\n{"advance_ms": 1000}\n{"advance_ms": 9223372036854775807}|2|\{"error":"[^"]*advance_ms[^"]*","line":3\}'
   'script with a wrong shape|{"call": "script.sign_in", "args": ["maybe"]}|1|\{"error":"script.sign_in.+","line":1\}'
 )
 

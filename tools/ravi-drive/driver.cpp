@@ -366,7 +366,10 @@ void cmd_close_alert(session& s, const json& line, std::ostream&) {
 }
 
 void cmd_advance_ms(session& s, const json& line, std::ostream&) {
-    const auto ms = whole(line["advance_ms"], "advance_ms", 0, INT64_MAX);
+    // The clock counts milliseconds in 64 bits. It stops well short of their
+    // end (some 146 million years), so that a wait added to it never overflows.
+    constexpr int64_t clock_end = int64_t{1} << 62;
+    const auto ms = whole(line["advance_ms"], "advance_ms", 0, clock_end - s.hp.clock.now);
     need_started(s, "advance_ms");
     // Answers of the services arrive as time moves: those queued before it moves, then those due after.
     headless::advance(s.g->sched, s.hp, &s.svc, ms);
