@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 
 #include "tools/ravi-drive/driver.h"
 #include "tools/ravi-drive/session.h"
@@ -106,11 +107,11 @@ std::string privacy_fault(drive::session& s) {
 }  // namespace
 
 std::vector<json> read_script(const std::string& path) {
-    std::ifstream f(path);
+    std::string error;
     std::vector<json> lines;
-    std::string line;
-    while (std::getline(f, line))
+    for (const auto& line : drive::read_script_lines(path, error))
         if (line.find_first_not_of(" \t\r") != std::string::npos) lines.push_back(json::parse(line));
+    if (!error.empty()) throw std::runtime_error(error);
     return lines;
 }
 

@@ -1,6 +1,8 @@
 #include "tools/ravi-drive/driver.h"
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <istream>
 #include <map>
@@ -409,6 +411,40 @@ const std::vector<command>& commands() {
 }
 
 }  // namespace
+
+namespace {
+
+bool read_lines(const std::filesystem::path& path, int depth, std::vector<std::string>& out, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read " + path.string();
+        return false;
+    }
+    for (std::string line; std::getline(in, line);) {
+        const json j = json::parse(line, nullptr, false);
+        if (!j.is_object() || j.size() != 1 || !j.contains("fixture") || !j["fixture"].is_string()) {
+            out.push_back(line);
+            continue;
+        }
+        const auto name = j["fixture"].get<std::string>();
+        if (depth >= 8 || name.empty() || name.find_first_of("/\\.") != std::string::npos) {
+            error = "fixture " + name + " in " + path.string() + " is not a fixture's name, or fixtures name each other in a ring";
+            return false;
+        }
+        const auto dir = depth == 0 ? path.parent_path() / "fixtures" : path.parent_path();
+        if (!read_lines(dir / (name + ".jsonl"), depth + 1, out, error)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> read_script_lines(const std::string& path, std::string& error) {
+    std::vector<std::string> out;
+    error.clear();
+    read_lines(path, 0, out, error);
+    return out;
+}
 
 driver::driver() : s_(std::make_unique<session>()) {}
 driver::~driver() = default;

@@ -5,10 +5,17 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ravi::drive {
 
 struct session;
+
+// The lines of a script file, each line {"fixture": "NAME"} replaced by the
+// lines of fixtures/NAME.jsonl beside the script (a fixture may name others):
+// the openings many scenarios share are written once. On a fixture that
+// cannot be read, `error` says why and the lines read so far are returned.
+std::vector<std::string> read_script_lines(const std::string& path, std::string& error);
 
 class driver {
 public:

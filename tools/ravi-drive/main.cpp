@@ -3,6 +3,8 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <sstream>
+#include <string>
 
 #include "tools/ravi-drive/driver.h"
 
@@ -18,10 +20,14 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     ravi::drive::driver d;
     if (argc == 1 || std::strcmp(argv[1], "-") == 0) return d.run(std::cin, std::cout);
-    std::ifstream script(argv[1]);
-    if (!script) {
-        std::cerr << "ravi-drive: cannot read " << argv[1] << '\n';
+    std::string error;
+    const auto lines = ravi::drive::read_script_lines(argv[1], error);
+    if (!error.empty()) {
+        std::cerr << "ravi-drive: " << error << '\n';
         return 2;
     }
+    std::string text;
+    for (const auto& l : lines) text += l + '\n';
+    std::istringstream script(text);
     return d.run(script, std::cout);
 }
