@@ -15,6 +15,8 @@ PACKAGES=(
   libcpp-httplib-dev libssl-dev openssl
   # the real-window tests: a virtual X display and real input through XTEST
   xvfb libxtst-dev
+  # the screen-reader test: a session bus, the accessibility bus, a client for it
+  dbus-daemon at-spi2-core python3 python3-dbus
 )
 
 missing=()

@@ -3,7 +3,10 @@
 // Every screen passed through is saved under shots/ in the build folder.
 #include <functional>
 
+#include <QAccessible>
 #include <QDir>
+#include <QQmlComponent>
+#include <QSignalSpy>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -309,6 +312,32 @@ TEST_F(view_test, screens_keep_a_readable_width_and_grids_take_their_columns_fro
     const double tile = grid->property("cellWidth").toDouble();
     EXPECT_LT(tile, 200);
     shot("roles_1280x800");
+}
+
+// A control that cannot be used says so to a screen reader, and its press
+// does nothing. (Qt Quick 6.4 has no disabled state for an item; the control
+// says it in its description.)
+TEST_F(view_test, a_disabled_control_reports_itself_disabled) {
+    QQmlComponent make(&v.engine());
+    make.setData("import QtQuick\nimport Ravi\nItem { RButton { objectName: \"off\"; text: \"یک\"; enabled: false }"
+                 " RButton { objectName: \"on\"; text: \"دو\" } }",
+                 QUrl(QStringLiteral("qrc:/Ravi/probe.qml")));
+    auto* holder = qobject_cast<QQuickItem*>(make.create());
+    ASSERT_NE(holder, nullptr) << make.errorString().toStdString();
+    holder->setParentItem(v.window()->contentItem());
+    for (const char* name : {"off", "on"}) {
+        auto* item = holder->findChild<QQuickItem*>(QLatin1String(name));
+        ASSERT_NE(item, nullptr);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(item);
+        ASSERT_NE(a, nullptr);
+        const bool off = std::string(name) == "off";
+        EXPECT_EQ(a->text(QAccessible::Description) == QStringLiteral("غیرفعال"), off) << name;
+        QSignalSpy clicked(item, SIGNAL(clicked()));
+        ASSERT_NE(a->actionInterface(), nullptr);
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(clicked.count(), off ? 0 : 1) << name;
+    }
+    delete holder;
 }
 
 // The game panel's home button sits in the header over the game's own

@@ -87,4 +87,46 @@ INSTANTIATE_TEST_SUITE_P(sizes, window_taps, ::testing::Values(QSize(450, 900), 
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });
 
+// Driven through the accessibility bus as a screen reader drives it: every
+// press offered works, every control offered has a Persian name and is one
+// a person could touch, toggles say their state, a hold runs whole, and
+// nothing under the code panel is read out.
+TEST(window_reader, random_presses_over_the_accessibility_bus_do_what_they_say) {
+    const episode episodes[] = {
+        {"fresh", 70, 0}, {"roster", 50, 3}, {"game without codes", 110, 1}, {"game with codes", 90, 2}};
+    int tiles = 0, toggles = 0, holds = 0;
+    for (const auto& ep : episodes) {
+        SCOPED_TRACE(ep.name);
+        const uint32_t seed = seed_from_env(11) + static_cast<uint32_t>(ep.scene) * 1000;
+        window_walk w(QSize(450, 900), seed);
+        if (ep.scene > 0) w.preload([&](auto& s) { stored_table(s, ep.scene == 2); });
+        ASSERT_EQ(w.start(), "");
+        ASSERT_EQ(w.start_reader(), "");
+        if (ep.scene == 3) {
+            for (const char* b : {"btn_open_users", "btn_load_players"}) ASSERT_EQ(w.both({{"click", b}}), "") << b;
+        } else if (ep.scene > 0) {
+            for (const char* b : {"btn_open_users", "btn_load_players", "btn_home_users", "btn_open_rol", "btn_load_rol",
+                                  "btn_home_rols", "btn_new_game", "btn_start_new_game"})
+                ASSERT_EQ(w.both({{"click", b}}), "") << b;
+            w.favour = {"btn_show_rol", "btn_show_nextrol", "btn_next_talk", "btn_talk", "btn_chalesh",
+                        "content_night", "btn_vote_yes", "btn_no_exit_vote"};
+        }
+        for (int i = 0; i < ep.steps; ++i) {
+            const std::string fault = w.reader_step();
+            ASSERT_EQ(fault, "") << "seed " << seed << ", press " << i << " of " << ep.name << "\n" << w.history_text();
+        }
+        std::cout << ep.name << ": " << w.presses << " presses (" << w.tile_presses << " tiles, " << w.toggle_presses
+                  << " toggles, " << w.hold_presses << " holds); phases";
+        for (int p : w.phases_seen) std::cout << " " << p;
+        std::cout << "\n";
+        tiles += w.tile_presses;
+        toggles += w.toggle_presses;
+        holds += w.hold_presses;
+    }
+    // What did nothing on the bus before: role tiles, option toggles, holds.
+    EXPECT_GT(tiles, 0);
+    EXPECT_GT(toggles, 0);
+    EXPECT_GT(holds, 0);
+}
+
 }  // namespace

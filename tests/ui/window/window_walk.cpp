@@ -5,7 +5,12 @@
 #include <cstdlib>
 #include <sstream>
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
+#include <QRegularExpression>
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QQuickItem>
@@ -92,6 +97,11 @@ window_walk::window_walk(QSize size, uint32_t seed) : size_(size), rng_(seed) {
 }
 
 window_walk::~window_walk() {
+    if (reader_) {
+        reader_->closeWriteChannel();
+        if (!reader_->waitForFinished(3000)) reader_->kill();
+        delete reader_;
+    }
     if (counter_ && real.window()) real.window()->removeEventFilter(counter_);
     delete counter_;
 }
@@ -652,6 +662,184 @@ std::string window_walk::code_private() {
         return e.name + " shows beside the code panel";
     }
     return {};
+}
+
+// ---- the accessibility bus ----
+
+namespace {
+bool persian(const std::string& s) {
+    static const QRegularExpression letters(QStringLiteral("[\\x{0600}-\\x{06FF}\\x{FB50}-\\x{FDFF}\\x{FE70}-\\x{FEFF}]"));
+    return QString::fromStdString(s).contains(letters);
+}
+
+QQuickItem* item_of_path(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return nullptr;
+    bool ok = false;
+    const auto id = QString::fromStdString(path.substr(slash + 1)).toUInt(&ok);
+    if (!ok) return nullptr;
+    QAccessibleInterface* a = QAccessible::accessibleInterface(id);
+    return a ? qobject_cast<QQuickItem*>(a->object()) : nullptr;
+}
+
+int action_index(const json& actions, const char* name) {
+    for (size_t i = 0; i < actions.size(); ++i)
+        if (QString::fromStdString(actions[i].get<std::string>()).compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+constexpr int state_checked = 4, state_showing = 25;
+}  // namespace
+
+std::string window_walk::start_reader() {
+    reader_ = new QProcess;
+    reader_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    reader_->start(QStringLiteral("/usr/bin/python3"),
+                   {QStringLiteral(RAVI_A11Y_CLIENT), QString::number(QCoreApplication::applicationPid())});
+    if (!reader_->waitForStarted(5000)) return "the screen reader's client did not start";
+    // The app joins the bus on its own time: ask until its tree is there.
+    QDeadlineTimer until(20000);
+    for (;;) {
+        std::string why;
+        const json answer = reader_call({{"list", true}}, why);
+        if (why.empty() && answer.contains("objects") && answer["objects"].size() > 3) return {};
+        if (until.hasExpired() || reader_->state() != QProcess::Running) return why.empty() ? "the app's tree never showed on the accessibility bus" : why;
+        QDeadlineTimer pause(100);
+        while (!pause.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+json window_walk::reader_call(const json& cmd, std::string& why) {
+    reader_->write((cmd.dump() + "\n").c_str());
+    // The app answers the client's questions from an event loop: run one
+    // until the answer's line is in (or the client is gone, or 20 s passed).
+    if (!reader_->canReadLine()) {
+        QEventLoop loop;
+        QObject::connect(reader_, &QProcess::readyRead, &loop, [&] { if (reader_->canReadLine()) loop.quit(); });
+        QObject::connect(reader_, &QProcess::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (!reader_->canReadLine()) {
+        why = "the screen reader's client gave no answer";
+        return {};
+    }
+    const json answer = json::parse(reader_->readLine().toStdString(), nullptr, false);
+    if (answer.is_discarded()) why = "the client answered what is not JSON";
+    else if (answer.contains("error")) why = "accessibility bus: " + answer["error"].get<std::string>();
+    return answer;
+}
+
+json window_walk::command_for(QQuickItem* item) const {
+    std::string op;
+    bool have_op = false;
+    int row = -1;
+    for (QQuickItem* p = item; p; p = p->parentItem()) {
+        if (!have_op && p->property("rowOp").isValid()) {
+            op = str(p->property("rowOp").toString());
+            have_op = true;
+        }
+        if (row < 0 && p->property("rowIndex").isValid()) row = p->property("rowIndex").toInt();
+        const QString c = ctl_of(p);
+        const int i = c.isEmpty() ? -1 : real.ui.index_of(c.toStdString());
+        if (i < 0) continue;
+        const auto& e = real.ui.controls()[static_cast<size_t>(i)];
+        if (row >= 0) {
+            if (e.name == "alerts") return {{"close_alert", row}};
+            json cmd = {{"tap", e.name}, {"row", row}};
+            if (!op.empty()) cmd["op"] = op;
+            return cmd;
+        }
+        if (p != item) return nullptr;  // a control of the view alone (the code panel's eye)
+        switch (e.kind) {
+            case control_kind::button: return {{"click", e.name}};
+            case control_kind::hold_button: return {{"press", e.name}};
+            case control_kind::toggle: return {{"set", e.name}, {"on", !std::get<toggle*>(e.ref)->on}};
+            default: return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+std::string window_walk::reader_step() {
+    std::string why;
+    const json answer = reader_call({{"list", true}}, why);
+    if (!why.empty()) return why;
+    const auto& objects = answer["objects"];
+    QQuickItem* pass = real.g.panel_pass.shown ? real.item_for(QStringLiteral("panel_pass")) : nullptr;
+    QQuickItem* alerts = real.item_for(QStringLiteral("alerts"));
+    const json touchable = real.ui.touchable();
+    struct offered {
+        std::string path, name;
+        int action;
+        json cmd;
+        QQuickItem* item;
+    };
+    std::vector<offered> offers;
+    for (const auto& o : objects) {
+        const std::string path = o["path"], name = o["name"], role = o["role"];
+        QQuickItem* item = item_of_path(path);
+        if (!item) continue;
+        const bool showing = o["states"][0].get<int64_t>() & (int64_t{1} << state_showing);
+        if (!showing) continue;
+        // Whoever holds the phone at the code panel hears nothing of the screens under it.
+        if (pass && !inside(item, pass) && !(alerts && inside(item, alerts)) && !inside(pass, item) &&
+            ctl_of(item) != QStringLiteral("bg_img"))
+            return "\"" + name + "\" (" + role + ") is read out beside the code panel";
+        const int press = action_index(o["actions"], "Press"), flip = action_index(o["actions"], "Toggle");
+        if (press < 0 && flip < 0) continue;
+        if (!persian(name)) return "a control is offered without a Persian name: \"" + name + "\" (" + role + ")";
+        json cmd = command_for(item);
+        if (!cmd.is_null()) {
+            json plain = cmd;
+            plain.erase("on");
+            if (std::find(touchable.begin(), touchable.end(), plain) == touchable.end())
+                return "\"" + name + "\" is offered, but a person could not touch " + plain.dump() + " now";
+            if (cmd.contains("set")) {
+                const bool checked = o["states"][0].get<int64_t>() & (int64_t{1} << state_checked);
+                if (checked != !cmd["on"].get<bool>()) return "the toggle \"" + name + "\" reports the wrong state";
+            }
+        }
+        offers.push_back({path, name, press >= 0 ? press : flip, cmd, item});
+    }
+    if (offers.empty()) return "the accessibility bus offers nothing to press";
+
+    json choices = json::array();
+    for (const auto& o : offers) choices.push_back(o.cmd.is_null() ? json{{"view", o.name}} : o.cmd);
+    const json chosen = pick(choices);
+    const size_t k = static_cast<size_t>(std::find(choices.begin(), choices.end(), chosen) - choices.begin());
+    const offered& o = offers[k];
+    json cmd = o.cmd;
+    if (cmd.contains("press")) cmd["hold_ms"] = 1100;
+    history_.push_back("press \"" + o.name + "\" " + (cmd.is_null() ? std::string("(the view's own)") : cmd.dump()));
+    std::printf("press %d: %s\n", presses, history_.back().c_str());
+    std::fflush(stdout);
+
+    const json done = reader_call({{"do", o.path}, {"action", o.action}}, why);
+    if (!why.empty()) return why;
+    settle();
+    ++presses;
+    if (!cmd.is_null()) {
+        if (cmd.contains("press")) {
+            // The whole hold runs from the one press; the clock moves on through it.
+            real.advance(cmd["hold_ms"].get<int64_t>());
+            settle();
+            ++hold_presses;
+        }
+        if (cmd.contains("set")) ++toggle_presses;
+        if (cmd.contains("tap") && (cmd["tap"] == "base_scroll_rol" || cmd["tap"] == "contnt_rol")) ++tile_presses;
+        if (auto terr = apply_twin(cmd); !terr.empty()) return "the table refused it on the twin: " + terr;
+        ++steps_done;
+        if (twin.chk_game_run()) phases_seen.insert(twin.nm_night);
+    }
+    const auto r = rng_() % 20;
+    const int64_t dt = r < 12 ? 0 : r < 17 ? 100 + static_cast<int64_t>(rng_() % 1400) : 1500 + static_cast<int64_t>(rng_() % 3000);
+    if (dt > 0) {
+        advance_both(dt);
+        history_.back() += "  +" + std::to_string(dt) + "ms";
+    }
+    return check();
 }
 
 }  // namespace ravi::test

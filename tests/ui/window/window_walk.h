@@ -27,6 +27,7 @@
 #include "ui/headless_view.h"
 #include "x_input.h"
 
+class QProcess;
 class QQuickItem;
 
 namespace ravi::test {
@@ -47,6 +48,16 @@ public:
     std::string step();
     // The checks of a step without a step: "" or what is wrong now.
     std::string check();
+
+    // Through the accessibility bus, as a screen reader: tests/ui/window/a11y_client.py
+    // reads the app's tree over AT-SPI and runs the press (or toggle) action
+    // of one of the controls it offers. Every control offered must have a
+    // Persian name, be one a person could touch now, report a toggle's
+    // state, and do what its press says (the twin does the same through the
+    // table). "" or why the client could not be started.
+    std::string start_reader();
+    std::string reader_step();
+    int presses = 0, tile_presses = 0, toggle_presses = 0, hold_presses = 0;
 
     const std::vector<std::string>& history() const { return history_; }
     std::string history_text(size_t last = 12) const;
@@ -92,6 +103,9 @@ private:
     nlohmann::json snapshot(const bindings& ui, const game_ctrl& g, const headless::headless_platform& hp) const;
     std::string compare();
     std::string views_match();
+    nlohmann::json reader_call(const nlohmann::json& cmd, std::string& why);
+    nlohmann::json command_for(QQuickItem* item) const;
+    QProcess* reader_ = nullptr;
     std::string code_private();
 
     QSize size_;

@@ -32,7 +32,10 @@ unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
 if ((a11y)); then
+  command -v dbus-run-session >/dev/null || { echo "dbus-run-session is not installed (run scripts/setup.sh)"; exit 77; }
+  /usr/bin/python3 -c "import dbus" 2>/dev/null || { echo "python3-dbus is not installed (run scripts/setup.sh)"; exit 77; }
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  export NO_AT_BRIDGE=0
   exec dbus-run-session -- bash -c '"$@"' _ "$@"
 fi
 "$@"

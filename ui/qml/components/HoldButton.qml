@@ -19,6 +19,23 @@ Button {
         holding = false;
         Game.release(ctl);
     }
+    // A screen reader cannot hold: its press runs the whole hold, lifting
+    // once the hold has done its work (the button goes) or its bar fell back.
+    property bool heldForReader: false
+    property real readerPeak: 0
+    function holdForReader() {
+        if (!enabled || holding || ctl === "") return;
+        readerPeak = 0;
+        heldForReader = true;
+        holding = true;
+        Game.press(ctl);
+    }
+    onFillChanged: {
+        if (!heldForReader || !holding) return;
+        if (fill > readerPeak) readerPeak = fill;
+        else if (fill === 0 && readerPeak > 0) lift();
+    }
+    onHoldingChanged: if (!holding) heldForReader = false
 
     visible: control ? control.shown : true
     enabled: control ? control.interactable : true
@@ -44,6 +61,7 @@ Button {
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.description: "برای تایید، یک ثانیه نگه دارید"
+    Accessible.onPressAction: holdForReader()
 
     background: Rectangle {
         radius: Math.min(Theme.radius, height / 2)

@@ -72,6 +72,8 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
+    // Qt Quick 6.4 reports no disabled state for an item: say it in words.
+    Accessible.description: enabled ? "" : "غیرفعال"
     Accessible.focusable: true
     Accessible.onPressAction: activate()
 

@@ -10,6 +10,9 @@ AbstractButton {
     property string ctl: ""
     readonly property var control: ctl !== "" ? Game.control(ctl) : null
     readonly property bool on: control ? control.on : false
+    // Not checkable, so a tap never flips it by itself; `checked` only
+    // mirrors the game's state, which is what the accessibility bus reports.
+    checked: on
 
     implicitHeight: Math.max(Theme.touch, contentItem.implicitHeight + 2 * Theme.gapSmall)
     implicitWidth: Theme.px(900)
@@ -17,12 +20,16 @@ AbstractButton {
     rightPadding: Theme.gap
     focusPolicy: Qt.StrongFocus
     onPressed: forceActiveFocus()
-    onClicked: if (ctl !== "") Game.setOn(ctl, !on)
+    function flip() { if (ctl !== "") Game.setOn(ctl, !on) }
+    onClicked: flip()
 
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: on
     Accessible.name: text
+    // A screen reader toggles (or presses) it the way a tap does.
+    Accessible.onToggleAction: flip()
+    Accessible.onPressAction: flip()
 
     background: Rectangle {
         radius: Theme.radiusSmall

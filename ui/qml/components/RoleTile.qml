@@ -13,6 +13,8 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: chosen ? name + "، انتخاب شده" : name
+    // A screen reader's press is a tap.
+    Accessible.onPressAction: root.clicked()
 
     background: Rectangle {
         radius: Theme.radius
