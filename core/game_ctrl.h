@@ -241,7 +241,7 @@ public:
     void play_effect(int32_t nm);
     void play_bgsnd(int32_t nm);
     void change_snd_status();
-    void play_delayed_shield_snd();  // clip 13 on src2, 3 s later
+    void play_delayed_shield_snd();  // snd::shield_saved on src2, 3 s later
     void go_home();                  // the back buttons of the setup screens
     void open_panel_game();          // home's way back to a game under way
     void save_option_toggles();      // an options toggle changed: keep it for the next start

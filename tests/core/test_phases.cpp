@@ -106,10 +106,10 @@ TEST_F(phases, starting_a_game_makes_a_fresh_record_from_the_options) {
     for (const auto& s : g.all_rols_game) dealt.push_back(s.name_player);
     EXPECT_EQ(dealt, (std::vector<std::string>{"e", "a", "d", "c", "b"}));
     EXPECT_EQ(ui.shown_panel(), main_panel::game);
-    EXPECT_EQ(g.nm_night, 0);
+    EXPECT_EQ(g.nm_night, phase::reveal);
     EXPECT_EQ(g.txt_hint_game.text, "آشنایی با نقش خود");
     ASSERT_FALSE(hp.sound.events.empty());
-    EXPECT_EQ(hp.sound.events[0], (nlohmann::json{{"channel", "src"}, {"clip", 16}}));
+    EXPECT_EQ(hp.sound.events[0], (nlohmann::json{{"channel", "src"}, {"clip", snd::role_reveal}}));
     EXPECT_EQ(g.txt_timer_talk.text, "0");
     EXPECT_EQ(g.txt_timer_chalesh.text, "0");
 }

@@ -81,7 +81,7 @@ TEST_F(vote, shield_absorbs_one_vote_and_the_next_one_counts) {
     EXPECT_EQ(alert_texts(), (std::vector<std::string>{"b ذره پوش شهر هست و جایی نمیره"}));
     EXPECT_EQ(g.all_action_game,
               (std::vector<std::string>{"رای خروج برای b به علت داشتن ذره انجام نشد و فقط زره افتاد"}));
-    const auto shield_clip = nlohmann::json{{"channel", "src2"}, {"clip", 13}, {"delay_s", 3.0}};
+    const auto shield_clip = nlohmann::json{{"channel", "src2"}, {"clip", snd::shield_saved}, {"delay_s", 3.0}};
     EXPECT_EQ(std::count(hp.sound.events.begin(), hp.sound.events.end(), shield_clip), 1);
     EXPECT_FALSE(g.panel_prompt_vote.shown);
     EXPECT_FALSE(g.btn_no_exit_vote.shown);  // the vote is over; the night must not be skipped by it

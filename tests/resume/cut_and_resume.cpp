@@ -90,7 +90,7 @@ std::string privacy_fault(drive::session& s) {
     const auto& ui = *s.ui;
     auto visible = [&](const char* c) { return ui.visible(ui.index_of(c)); };
     const auto& g = *s.g;
-    const bool night_round = g.nm_night == 5 || g.nm_night == 6;
+    const bool night_round = g.nm_night == phase::night_actions || g.nm_night == phase::night_review;
     std::string out;
     for (const char* c : {"base_image_rol", "txt_mafai_friends", "btn_show_nextrol", "panel_alert_gun"})
         if (visible(c)) out += std::string(" ") + c + " is on screen;";

@@ -104,7 +104,7 @@ TEST_F(sign_in_test, a_report_that_cannot_reach_the_service_leaves_the_app_usabl
     EXPECT_EQ(hp.store.get_int("singup"), 1);
     EXPECT_FALSE(gate().panel_must_signin.shown);
     EXPECT_TRUE(done(ui->click("btn_open_users")));
-    EXPECT_TRUE(g.list_panel[0].shown);
+    EXPECT_TRUE(g.list_panel[main_panel::roster].shown);
 }
 
 TEST_F(sign_in_test, failed_and_cancelled_attempts_leave_the_button_and_the_latest_text) {

@@ -52,7 +52,7 @@ TEST_F(reveal, dealing_by_hand_gives_each_player_the_tapped_seat_then_begins_pha
     for (size_t s = 0; s < 5; ++s) EXPECT_EQ(g.all_rols_game[s].name_player, owner[s]) << s;
     EXPECT_TRUE(g.contnt_rol.rows.empty());
     EXPECT_TRUE(g.list_panel[main_panel::game].shown);
-    EXPECT_EQ(g.nm_night, 0);
+    EXPECT_EQ(g.nm_night, phase::reveal);
     EXPECT_TRUE(g.panel_show_rol.shown);
     EXPECT_EQ(g.txt_hint_rol.text, give_hint("A"));
     EXPECT_EQ(hp.random.draws.size(), 1u);
@@ -196,7 +196,7 @@ TEST_F(reveal, the_round_goes_in_roster_order_from_a_random_start_and_wraps) {
         play_turn();
     }
     EXPECT_FALSE(g.panel_show_rol.shown);
-    EXPECT_EQ(g.nm_night, 1);
+    EXPECT_EQ(g.nm_night, phase::intro_day);
 }
 
 TEST_F(reveal, the_round_after_a_face_change_ends_in_the_night_and_clears_the_card) {
@@ -205,7 +205,7 @@ TEST_F(reveal, the_round_after_a_face_change_ends_in_the_night_and_clears_the_ca
     g.all_act_night_ctrl.choosed_last_card = catalogue_cards()[3].card_name_fa;
     enter_first_night(4);
     for (int i = 0; i < 5; ++i) play_turn(1);
-    EXPECT_EQ(g.nm_night, 5);
+    EXPECT_EQ(g.nm_night, phase::night_actions);
     EXPECT_FALSE(g.all_act_night_ctrl.use_face_off);
     EXPECT_EQ(g.all_act_night_ctrl.choosed_last_card, "");
 }
@@ -247,7 +247,7 @@ TEST_F(reveal, a_round_with_nobody_alive_changes_nothing) {
     g.show_rol();
     EXPECT_FALSE(g.panel_show_rol.shown);
     EXPECT_FALSE(g.panel_pass.shown);
-    EXPECT_EQ(g.nm_night, 2);
+    EXPECT_EQ(g.nm_night, phase::first_night);
     EXPECT_EQ(hp.random.draws.size(), draws);
 }
 

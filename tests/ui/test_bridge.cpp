@@ -82,7 +82,7 @@ TEST_F(bridge_test, actions_run_through_the_table_and_show_once_the_handler_retu
     EXPECT_TRUE(g.base_pl_name.rows.empty());
 
     EXPECT_EQ(bridge->click(QStringLiteral("btn_open_users")), QString());
-    EXPECT_TRUE(g.list_panel[0].shown);
+    EXPECT_TRUE(g.list_panel[ravi::main_panel::roster].shown);
     EXPECT_FALSE(users->shown());
     EXPECT_EQ(shown.count(), 0);
     EXPECT_TRUE(bridge->refresh_pending());

@@ -189,7 +189,7 @@ json window_walk::pick(const json& options) {
             size_t index = 0;
             for (size_t i = 0; i < g.players.size(); ++i)
                 if (same_player(g.players[i], g.current_player())) { index = i; break; }
-            if (g.nm_night == 3)
+            if (g.nm_night == ravi::phase::day_talk)
                 for (size_t i = 0; i < g.players.size(); ++i)
                     if (same_player(g.players[i], g.all_act_night_ctrl.tmp_pl_have_gun)) { index = i; break; }
             const std::string code = index < g.players_pass.size() ? g.players_pass[index] : "";
