@@ -39,6 +39,15 @@ headless_view::~headless_view() = default;
 
 bool headless_view::start(int width, int height) {
     if (window_) return true;
+    // RAVI_VIEW_SIZE=1280x800 opens at another size what would open at the
+    // phone's (docs/screenshots/make.sh takes every screen at both).
+    if (width == 450 && height == 900) {
+        const QStringList size = qEnvironmentVariable("RAVI_VIEW_SIZE").split(QLatin1Char('x'));
+        if (size.size() == 2 && size[0].toInt() > 0 && size[1].toInt() > 0) {
+            width = size[0].toInt();
+            height = size[1].toInt();
+        }
+    }
     QObject::connect(&engine_, &QQmlApplicationEngine::warnings, [this](const QList<QQmlError>& warnings) {
         for (const auto& w : warnings) error_ += w.toString() + QLatin1Char('\n');
     });

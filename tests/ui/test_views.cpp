@@ -1,6 +1,8 @@
 // The real views, offscreen on the headless platform, touched the way a
 // person touches them: mouse events on the items, never Game.* directly.
 // Every screen passed through is saved under shots/ in the build folder.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include <QAccessible>
@@ -338,6 +340,99 @@ TEST_F(view_test, a_disabled_control_reports_itself_disabled) {
         EXPECT_EQ(clicked.count(), off ? 0 : 1) << name;
     }
     delete holder;
+}
+
+namespace contrast {
+double channel(double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+double luminance(QColor c) { return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF()); }
+double ratio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+// Every text drawn now against what is drawn behind it (the scene taken
+// again with the texts hidden; the median of the pixels under each text).
+// Texts of a control that cannot be used, and texts faded on purpose, are
+// left out. Answers the texts below 4.5:1, with their ratio.
+std::vector<std::string> low(ravi::headless_view& v) {
+    std::vector<QQuickItem*> texts;
+    std::function<void(QQuickItem*, double)> walk = [&](QQuickItem* it, double opacity) {
+        if (!it->isVisible() || !it->isEnabled()) return;
+        opacity *= it->opacity();
+        if (opacity < 0.99) return;
+        if (it->inherits("QQuickText") && !it->property("text").toString().trimmed().isEmpty() && it->width() > 2) texts.push_back(it);
+        for (auto* k : it->childItems()) walk(k, opacity);
+    };
+    walk(v.window()->contentItem(), 1.0);
+    for (auto* t : texts) t->setOpacity(0);
+    const QImage behind = v.grab();
+    for (auto* t : texts) t->setOpacity(1);
+    std::vector<std::string> out;
+    const double dpr = behind.devicePixelRatio();
+    for (auto* t : texts) {
+        QRectF r = t->mapRectToScene(QRectF(0, 0, t->width(), t->height()));
+        const double whole = r.width() * r.height();
+        for (const QQuickItem* p = t->parentItem(); p; p = p->parentItem())
+            if (p->clip()) r &= p->mapRectToScene(QRectF(0, 0, p->width(), p->height()));
+        r &= QRectF(0, 0, v.window()->width(), v.window()->height());
+        if (r.width() * r.height() < 0.5 * whole) continue;  // mostly scrolled out of sight
+        std::vector<double> under;
+        for (int y = int(r.top() * dpr); y < int(r.bottom() * dpr); y += 2) {
+            for (int x = int(r.left() * dpr); x < int(r.right() * dpr); x += 2) {
+                if (behind.valid(x, y)) under.push_back(luminance(behind.pixelColor(x, y)));
+            }
+        }
+        if (under.empty()) continue;
+        std::nth_element(under.begin(), under.begin() + long(under.size() / 2), under.end());
+        const double bg = under[under.size() / 2];
+        const double fg = luminance(t->property("color").value<QColor>());
+        const double c = ratio(fg, bg);
+        if (c < 4.5)
+            out.push_back(t->property("text").toString().toStdString() + " (" + std::to_string(c).substr(0, 4) + ":1)");
+    }
+    return out;
+}
+}  // namespace contrast
+
+// Text is readable everywhere: at least 4.5:1 against what lies behind it.
+TEST_F(view_test, every_text_stands_out_from_what_is_behind_it) {
+    auto check = [&](const char* screen) {
+        SCOPED_TRACE(screen);
+        for (const auto& t : contrast::low(v)) ADD_FAILURE() << screen << ": " << t;
+    };
+    set_table(false);
+    check("home");
+    touch("btn_open_help");
+    check("help");
+    touch("btn_close_help");
+    touch("btn_open_users");
+    g.show_alert("یک پیام");
+    v.bridge.refresh();
+    check("roster");
+    touch("btn_home_users");
+    touch("btn_open_rol");
+    check("roles");
+    touch("btn_home_rols");
+    touch("btn_new_game");
+    check("options");
+    for (int r : {0, 0, 0, 0, 0}) v.hp.random.queue.push_back(r);
+    touch("btn_start_new_game");
+    check("reveal");
+    ASSERT_TRUE(done(v.ui.click("btn_show_rol")));
+    v.bridge.refresh();
+    check("reveal card");
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0) {
+            ASSERT_TRUE(done(v.ui.click("btn_show_rol")));
+        }
+        if (i == 3) v.hp.random.queue.push_back(0);
+        ASSERT_TRUE(done(v.ui.click("btn_show_nextrol")));
+    }
+    v.bridge.refresh();
+    ASSERT_TRUE(g.panel_talk.shown);
+    check("talk");
+    g.toggle_plpass.on = true;
+    g.players_talk = g.players;
+    g.request_pass("Ali");
+    v.bridge.refresh();
+    check("code panel");
 }
 
 // The game panel's home button sits in the header over the game's own

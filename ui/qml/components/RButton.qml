@@ -35,7 +35,7 @@ Item {
     readonly property color bg: {
         switch (tone) {
         case "primary": return root.down ? Theme.amberDeep : Theme.amber;
-        case "teal": return root.down ? Theme.tealDeep : Theme.teal;
+        case "teal": return root.down ? "#175a51" : Theme.tealDeep;
         case "danger": return root.down ? Theme.crimsonDeep : Theme.crimson;
         case "quiet": return root.down ? "#33ffffff" : "#14ffffff";
         case "onLight": return root.down ? "#40000000" : "#1a000000";

@@ -144,14 +144,22 @@ Item {
                 accessibleName: root.prevActs ? "ثبت این جایگاه" : "ثبت، از جایگاه دوم و با نقشی انتخاب شده"
             }
         }
-        RText {
+        Rectangle {
             visible: !root.prevActs && root.seat > 0
             Layout.fillWidth: true
             Layout.topMargin: -Theme.gapSmall
-            plain: root.seat <= 1 ? "«ثبت» از جایگاه دوم کار می‌کند؛ جایگاه اول را با «ثبت و جایگاه بعدی» ثبت کنید."
-                                  : "برای ثبت، اول نقشی را انتخاب کنید."
-            font.pixelSize: Theme.fontSmall
-            color: Theme.textMuted
+            implicitHeight: prevHint.implicitHeight + 2 * Theme.gapSmall
+            radius: Theme.radiusSmall
+            color: Theme.cardStrong
+            RText {
+                id: prevHint
+                anchors.fill: parent
+                anchors.margins: Theme.gapSmall
+                plain: root.seat <= 1 ? "«ثبت» از جایگاه دوم کار می‌کند؛ جایگاه اول را با «ثبت و جایگاه بعدی» ثبت کنید."
+                                      : "برای ثبت، اول نقشی را انتخاب کنید."
+                font.pixelSize: Theme.fontSmall
+                color: Theme.sand
+            }
         }
         GridLayout {
             Layout.fillWidth: true
