@@ -33,11 +33,16 @@ QImage picture_provider::requestImage(const QString& id, QSize* size, const QSiz
     }
     QImage img(out, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(out)));
-    p.end();
+    {
+        // Painted through a second image over the same pixels: a painter
+        // leaves its engine on the image it painted, and the scene graph's
+        // copy of a picture would then never be freed.
+        QImage canvas(img.bits(), img.width(), img.height(), img.bytesPerLine(), img.format());
+        QPainter p(&canvas);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        svg.render(&p, QRectF(QPointF(0, 0), QSizeF(out)));
+    }
     if (size) *size = out;
     return img;
 }
