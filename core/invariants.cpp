@@ -110,6 +110,8 @@ const invariant all[] = {
     // ---- day ----
 
     // ---- night and its resolution ----
+    {"the result's count of inquiries left shown outside the result",
+     [](const game_ctrl& g) { return g.txt_remain_estelam.text.empty() || g.btn_next_result_night.shown; }},
     {"the action panel open without the night screen",
      [](const game_ctrl& g) { return !g.panel_pl_act_night.shown || g.panel_act_night.shown; }},
     {"a night round without its turn list",

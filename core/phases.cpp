@@ -286,6 +286,7 @@ void game_ctrl::clear_older_game_to_new_game() {
     btn_show_nextrol.shown = false;
     btn_next_result_night.shown = false;
     btn_show_status_city.shown = false;
+    txt_remain_estelam.text.clear();
     txt_hint_game.text.clear();
     txt_hint_rol.text.clear();
     txt_name_rol.text.clear();

@@ -11,6 +11,8 @@ void game_ctrl::after_night() {
     auto& n = all_act_night_ctrl;
     btn_next_result_night.shown = false;
     btn_show_status_city.shown = false;
+    // The result's count of inquiries left would stay on the next night's turns.
+    txt_remain_estelam.text.clear();
     panel_act_night.shown = false;
     n.player_dastband.clear();  // the handcuffs last one night
     real_nm_night += 1;

@@ -59,6 +59,18 @@ public:
     std::string reader_step();
     int presses = 0, tile_presses = 0, toggle_presses = 0, hold_presses = 0;
 
+    // Scripted play (window_act.cpp): one given command done as step() does a
+    // picked one -- real input at its control's place, the same through the
+    // twin's table, then the checks. {"tap": c, "text": t} names the row by
+    // what it reads (it must read so on screen); {"set": f, "text": t,
+    // "enter": true} ends the typing with Enter.
+    std::string act(nlohmann::json cmd);
+    // Time passing for both games (countdowns, the reveal's waits).
+    void pass_time(int64_t ms);
+    // The rows of a list as the screen shows them, scrolled through with the
+    // finger from top to end; "" in why or what kept a row from being read.
+    std::vector<std::string> read_list(const std::string& control, std::string& why);
+
     const std::vector<std::string>& history() const { return history_; }
     std::string history_text(size_t last = 12) const;
 
