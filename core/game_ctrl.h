@@ -81,10 +81,15 @@ struct btn_choose_rol {
     bool choosed = false;
     rol myrol;
     bool is_disable = false;
+    // In the listing of the committed seats, the seat (from 0) this role sits
+    // in, so the views can group a merged seat's roles; -1 everywhere else.
+    int32_t seat = -1;
     void choose() const;
     nlohmann::json to_json() const {
-        return {{"rol_img", rol_img.pic}, {"choose_img", choose_img.shown}, {"txt_name_rol", txt_name_rol.text},
-                {"choosed", choosed}, {"nameRol", myrol.nameRol}, {"is_disable", is_disable}};
+        nlohmann::json j = {{"rol_img", rol_img.pic}, {"choose_img", choose_img.shown}, {"txt_name_rol", txt_name_rol.text},
+                            {"choosed", choosed}, {"nameRol", myrol.nameRol}, {"is_disable", is_disable}};
+        if (seat >= 0) j["seat"] = seat;
+        return j;
     }
     const std::string& caption() const { return txt_name_rol.text; }
     std::vector<std::string_view> ops() const { return {""}; }

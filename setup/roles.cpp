@@ -141,10 +141,11 @@ void game_ctrl::prev_rol() {
 void game_ctrl::show_selected_rol() {
     txt_name_rol.text = title_selected;
     base_scroll_rol.clear();
-    for (const auto& s : selected_rols_game)
-        for (const auto& r : s.all_rols) {
+    for (size_t i = 0; i < selected_rols_game.size(); ++i)
+        for (const auto& r : selected_rols_game[i].all_rols) {
             btn_choose_rol t = make_tile(this, r);
             t.is_disable = true;
+            t.seat = static_cast<int32_t>(i);
             base_scroll_rol.add(std::move(t));
         }
 }

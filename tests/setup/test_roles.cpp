@@ -130,6 +130,20 @@ TEST_F(roles, six_seats_with_merges_survive_save_and_load_and_the_grid_offers_th
     EXPECT_TRUE(g.tmp_role.all_rols.empty());
 }
 
+// The listing says which seat each role sits in, so a merged seat reads as one.
+TEST_F(roles, the_listing_names_each_roles_seat) {
+    g.open_panel_rol();
+    compose({{cat::godfather}, {cat::doctor, cat::kargah}});
+    click("btn_show_selected_rol");
+    std::vector<int32_t> seats;
+    for (const auto& t : g.base_scroll_rol.rows) seats.push_back(t.seat);
+    EXPECT_EQ(seats, (std::vector<int32_t>{0, 1, 1}));
+    EXPECT_EQ(g.base_scroll_rol.row_json(2).value("seat", -1), 1);
+    g.open_panel_rol();  // the offered grid names no seat
+    for (const auto& t : g.base_scroll_rol.rows) EXPECT_EQ(t.seat, -1);
+    EXPECT_FALSE(g.base_scroll_rol.row_json(0).contains("seat"));
+}
+
 TEST_F(roles, loading_reports_nothing_stored_and_an_empty_set) {
     click("btn_load_rol");
     EXPECT_EQ(last_alert(), "اطلاعاتی برای بارگزاری وجود ندارد");

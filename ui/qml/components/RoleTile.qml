@@ -9,18 +9,23 @@ AbstractButton {
     property string name: ""
     property bool chosen: false
     property bool passive: false   // shown for reading only
+    // A small caption over the picture (the seat a listed role sits in), and
+    // a tint shared by the tiles of one seat, so a merged seat reads as one.
+    property string badge: ""
+    property color groupColor: "transparent"
 
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
-    Accessible.name: chosen ? name + "، انتخاب شده" : name
+    Accessible.name: (chosen ? name + "، انتخاب شده" : name) + (badge !== "" ? "، " + badge : "")
     // A screen reader's press is a tap.
     Accessible.onPressAction: root.clicked()
 
     background: Rectangle {
         radius: Theme.radius
         color: root.chosen ? "#4df2b557" : (root.down && !root.passive ? "#33ffffff" : Theme.card)
-        border.width: root.chosen ? Theme.px(8) : Theme.line
-        border.color: root.chosen ? Theme.amber : (root.visualFocus ? Theme.sand : Theme.nightLine)
+        border.width: root.chosen || root.badge !== "" ? Theme.px(8) : Theme.line
+        border.color: root.chosen ? Theme.amber : (root.badge !== "" ? root.groupColor
+                                                   : (root.visualFocus ? Theme.sand : Theme.nightLine))
     }
 
     // Not the contentItem: that is built late, and its parts name each other.
@@ -54,6 +59,26 @@ AbstractButton {
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Math.round(Theme.fontSmall * 0.8)
             Accessible.ignored: true
+        }
+        Rectangle {
+            visible: root.badge !== ""
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: Theme.gapSmall
+            width: seatText.implicitWidth + 2 * Theme.gapSmall
+            height: seatText.implicitHeight + Theme.px(6)
+            radius: height / 2
+            color: root.groupColor
+            RText {
+                id: seatText
+                anchors.centerIn: parent
+                plain: root.badge
+                font.pixelSize: Theme.fontSmall
+                font.bold: true
+                color: Theme.textOnLight
+                wrapMode: Text.NoWrap
+                Accessible.ignored: true
+            }
         }
         Rectangle {
             visible: root.chosen
