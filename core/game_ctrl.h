@@ -4,15 +4,30 @@
 // the running game. Member functions are defined in the folder of the
 // subsystem they belong to; each section below names its file:
 //   core/     records and lookups (game_ctrl.cpp), the phases and a game's
-//             start and reset (phases.cpp), screens, alerts and sounds
-//             (shell.cpp), the fixed numbers (ids.h), the catalogue and the
-//             names the rules compare (catalogue.h), the per-game record
-//             (records.h), the invariants (invariants.cpp)
-//   setup/    roster, player codes, role grid, dealing and reveal
-//   day/      talk and challenge, exit vote, game end and city status
-//   night/    the night round, the action menu, the action rules
-//   resolution/  the night's log, its outcome, the dawn
-//   guns/     day gunfire          cards/  last-move cards
+//             start and reset (phases.cpp), screens, alerts, sounds and the
+//             store (shell.cpp), the fixed numbers (ids.h), the catalogue
+//             and the names the rules compare (catalogue.h), alert texts
+//             shown by several files (messages.h), the per-game record
+//             (records.h), the invariants (invariants.cpp), the controls
+//             (controls.h), timed work (scheduler.h), the platform
+//             (platform.h), what a saved game holds (saved_fields.inc)
+//   setup/    roster.cpp, codes.cpp (player codes), roles.cpp (role grid),
+//             reveal.cpp (dealing and the private reveal)
+//   day/      talk.cpp (talk and challenge), vote.cpp (exit vote),
+//             game_end.cpp (the end test and city status)
+//   night/    night_round.cpp, action_menu.cpp, action_rules.cpp
+//   resolution/  night_log.cpp, night_outcome.cpp, dawn.cpp
+//   guns/     day_guns.cpp         cards/  last_card.cpp
+//   resume/   saving and resuming a running game (saved_game.cpp)
+//   services/ the sign-in gate, the shop and advertising: components of
+//             their own beside the controller (services/components.h)
+//
+// Fields of a section are its state, each with a line saying what it holds,
+// and its screen controls (core/controls.h), named by their kind and what
+// they show: panel_ (a panel), txt_ (a label), btn_ (a button), img_ and
+// base_image_ (a picture), fill_ (a hold's bar), toggle_, inp_ (a text
+// input), content_/base_scroll_ (a list of rows). ui/bindings.cpp says which
+// panel holds each control and what a touch on it runs.
 //
 // The game's loop: start_new_game (or the end of dealing by hand) enters
 // phase 0; night_hint dispatches each phase to the code that runs it; that
@@ -612,8 +627,8 @@ public:
     task resume_countdown(int64_t first_wait, int32_t seconds, label& shown, task_id& handle);
     static constexpr const char* saved_game_key = "game_saved";
     button btn_resume_game{false, true};
-    std::string save_key;
-    bool save_written = false;
+    std::string save_key;       // what was last written under saved_game_key, to skip a save that changes nothing
+    bool save_written = false;  // a saved game is in the store now
 
     // ---- the store on a full or unwritable disk (core/shell.cpp) ----
     // Every write of the store goes through here. A failed write is said once
