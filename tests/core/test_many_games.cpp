@@ -1,0 +1,61 @@
+// Many whole random games, split into shards that ctest runs side by side:
+// tables of 5 to 20 with merged seats, codes and cards on and off, dealt at
+// random or by hand, played through every control a person can reach until
+// the end screen. Every step checks the invariants; a game that fails, or
+// never ends, prints the script that replays it in ravi-drive.
+//
+// 200 games in all unless RAVI_WALK_GAMES says how many (100000 for the long
+// run: RAVI_WALK_GAMES=100000 ctest --test-dir build-asan -R many_games -j 15).
+#include <cstdlib>
+#include <random>
+
+#include "core/invariants.h"
+#include "fixture.h"
+#include "play/whole_game.h"
+
+namespace ravi::test {
+namespace {
+
+constexpr int shards = 10;
+
+long games_in_all() {
+    const char* v = std::getenv("RAVI_WALK_GAMES");
+    if (!v || !*v) return 200;
+    char* end = nullptr;
+    const long n = std::strtol(v, &end, 10);
+    return end && *end == '\0' && n > 0 ? n : 200;
+}
+
+std::string fault_of(const game_ctrl& g) {
+    const auto broken = broken_invariants(g);
+    if (!broken.empty()) return broken.front();
+    if (g.sched.pending() > 8) return "tasks pile up on the scheduler";
+    return {};
+}
+
+struct many_games : ::testing::TestWithParam<int> {};
+
+TEST_P(many_games, every_game_ends_with_no_fault) {
+    const long total = games_in_all();
+    long played = 0;
+    for (long i = GetParam(); i < total; i += shards) {
+        // Seeds of their own, apart from the other walks' 1 to 40.
+        const auto seed = static_cast<uint32_t>(1000 + i);
+        std::mt19937 rng(seed);
+        const int players = 5 + static_cast<int>(rng() % 16);
+        play::walker w(seed, play::random_table(rng, players));
+        w.check = fault_of;
+        ASSERT_TRUE(w.set_up()) << "seed " << seed << ": " << w.failure() << "\nreplay:\n" << w.script();
+        const bool ended = w.play(2000 * players);
+        ASSERT_EQ(w.failure(), "") << "seed " << seed << "\nreplay:\n" << w.script();
+        ASSERT_TRUE(ended) << "seed " << seed << " (" << players << " players) did not end, phase " << w.game().nm_night
+                           << "\nreplay:\n" << w.script();
+        ++played;
+    }
+    RecordProperty("games", std::to_string(played));
+}
+
+INSTANTIATE_TEST_SUITE_P(shard, many_games, ::testing::Range(0, shards));
+
+}  // namespace
+}  // namespace ravi::test
