@@ -5,7 +5,10 @@
 // screen, whose log must tell the game that was played. At every hand-on the
 // screen must hold nothing of the player who just had the phone.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <sstream>
 #include <map>
 #include <set>
 
@@ -113,8 +116,17 @@ public:
     std::string act(const json& cmd) {
         const std::string err = w.act(cmd);
         if (!err.empty()) return cmd.dump() + ": " + err + "\n" + w.history_text();
+        // RAVI_GAME_SHOTS=dir keeps a picture of the window after every step, to look through.
+        if (const char* dir = std::getenv("RAVI_GAME_SHOTS")) {
+            char name[64];
+            std::snprintf(name, sizeof name, "/%dx%d-%04d.png", w.real.window()->width(), w.real.window()->height(),
+                          w.steps_done);
+            w.real.shot(QString::fromUtf8(dir) + QString::fromLatin1(name));
+            shot_log << name << " " << cmd.dump() << "\n";
+        }
         return {};
     }
+    std::ostringstream shot_log;
     bool offered(const json& cmd) const {
         for (const auto& o : w.real.ui.touchable()) {
             json bare = o;
@@ -262,6 +274,8 @@ public:
                                 {"toggle_taktirandaz", true}, {"toggle_automatic_rol", true}})
             if (auto e = set_toggle(name, on); !e.empty()) return e;
         if (auto e = act({{"set", "inp_ammo_taktirandaz"}, {"text", "2"}}); !e.empty()) return e;
+        // The last field of the panel, below the fold on a landscape screen.
+        if (auto e = act({{"set", "inp_secend_for_chalesh"}, {"text", "40"}}); !e.empty()) return e;
         return act({{"click", "btn_start_new_game"}});
     }
 
@@ -409,6 +423,7 @@ TEST_P(window_game, a_whole_game_of_ten_by_taps) {
     // The end screen, read off the screen.
     const auto seen = seen_texts(game.w);
     EXPECT_NE(std::find(seen.begin(), seen.end(), "تیم شهر پیروز شد"), seen.end()) << "the city's win is not on screen";
+    if (const char* dir = std::getenv("RAVI_GAME_SHOTS")) std::cout << "pictures in " << dir << ":\n" << game.shot_log.str();
     std::string why;
     const std::vector<std::string> log = game.w.read_list("content_all_act", why);
     ASSERT_EQ(why, "");
