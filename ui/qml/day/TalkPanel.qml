@@ -170,6 +170,8 @@ Overlay {
                 ctl: "btn_chalesh"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                // Hidden in a round without challenges: the talk key takes the whole row.
+                Layout.maximumWidth: visible ? 100000 : 0
                 text: "چالش"
                 tone: "teal"
                 fontSize: Theme.fontLarge
