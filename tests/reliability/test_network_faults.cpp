@@ -47,6 +47,17 @@ bool spin_until(const std::function<bool()>& done, int ms) {
     return true;
 }
 
+// One GET, the event loop run until its answer (10 s at most); `answers` counts what came.
+ravi::http_response get_once(ravi::qt::qt_http& http, const std::string& url, int& answers) {
+    ravi::http_response r;
+    http.get(url, {}, {}, [&](const ravi::http_response& a) {
+        r = a;
+        ++answers;
+    });
+    spin_until([&] { return answers > 0; }, 10000);
+    return r;
+}
+
 TEST(network_faults, every_broken_answer_ends_in_one_failure_within_the_timeout) {
     const std::pair<const char*, QByteArray> rows[] = {
         {"hangs up without a word", QByteArray()},
@@ -62,12 +73,8 @@ TEST(network_faults, every_broken_answer_ends_in_one_failure_within_the_timeout)
         raw_server peer(bytes);
         ASSERT_TRUE(peer.server.isListening());
         int answers = 0;
-        ravi::http_response r;
-        http.get(peer.url(), {}, {}, [&](const ravi::http_response& a) {
-            r = a;
-            ++answers;
-        });
-        ASSERT_TRUE(spin_until([&] { return answers > 0; }, 10000));
+        const ravi::http_response r = get_once(http, peer.url(), answers);
+        ASSERT_EQ(answers, 1);
         EXPECT_TRUE(r.failed());
         EXPECT_FALSE(r.error.empty());
         EXPECT_NE(r.error, "timeout");  // found out, not waited out
@@ -81,12 +88,8 @@ TEST(network_faults, a_flood_of_garbage_arrives_whole_as_a_body_for_the_service_
     raw_server peer("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(flood.size()) + "\r\n\r\n" + flood);
     ravi::qt::qt_http http;
     int answers = 0;
-    ravi::http_response r;
-    http.get(peer.url(), {}, {}, [&](const ravi::http_response& a) {
-        r = a;
-        ++answers;
-    });
-    ASSERT_TRUE(spin_until([&] { return answers > 0; }, 10000));
+    const ravi::http_response r = get_once(http, peer.url(), answers);
+    ASSERT_EQ(answers, 1);
     EXPECT_FALSE(r.failed());
     EXPECT_EQ(r.body.size(), static_cast<size_t>(flood.size()));
 }
