@@ -134,6 +134,13 @@ void game_ctrl::go_home() {
 void game_ctrl::open_panel_game() {
     if (!all_act_night_ctrl.game_started) return;
     show_panel(main_panel::game);
+    // Back from home into a turn left under way (a role shown, a night list or
+    // a gun open): the phone may have gone round since, so its owner proves
+    // again with his code before the screen shows anything of his.
+    if (private_turn_under_way() && !panel_pass.shown) {
+        const std::string& gun = all_act_night_ctrl.tmp_pl_have_gun;
+        request_pass(nm_night == phase::day_talk && !gun.empty() ? gun : current_player());
+    }
 }
 
 void game_ctrl::save_option_toggles() {

@@ -154,6 +154,29 @@ TEST_F(night_round, the_code_gate_covers_every_turn_and_the_turn_is_built_behind
     EXPECT_EQ(g.txt_namepl_pass.text, "c رمز خود را وارد کند");
 }
 
+// A player who leaves his turn for the home screen and whoever opens the game
+// again meet the code gate: the turn shows only to its owner's code, then goes
+// on where it was.
+TEST_F(night_round, back_from_home_into_a_turn_the_code_is_asked_again) {
+    g.toggle_plpass.on = true;
+    night_from("b");
+    for (int d : {1, 2, 3}) ASSERT_TRUE(done(ui.click("btn_pass_" + std::to_string(d))));
+    ASSERT_TRUE(done(ui.click("btn_enter_pass")));
+    show_list();
+    tap_target("a");
+    ASSERT_TRUE(g.panel_pl_act_night.shown);
+    ASSERT_TRUE(done(ui.click("btn_home_game")));
+    ASSERT_TRUE(done(ui.click("btn_open_game")));
+    EXPECT_TRUE(g.panel_pass.shown);
+    EXPECT_EQ(g.txt_namepl_pass.text, "b رمز خود را وارد کند");
+    EXPECT_FALSE(done(ui.tap_text("content_pl_act_night", fake_shot)));  // under the code panel
+    for (int d : {1, 2, 3}) ASSERT_TRUE(done(ui.click("btn_pass_" + std::to_string(d))));
+    ASSERT_TRUE(done(ui.click("btn_enter_pass")));
+    press(fake_shot);
+    next();
+    EXPECT_EQ(g.txt_namepl_pass.text, "c رمز خود را وارد کند");
+}
+
 // The phone handed on: whatever the first player did and saw, the second
 // player's screen holds nothing of it.
 TEST_F(night_round, the_next_player_sees_nothing_of_the_turn_before) {
