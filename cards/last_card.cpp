@@ -129,18 +129,18 @@ void game_ctrl::choose_pl_lastcard(const std::string& plname) {
             if (r.is_mafia_rol) {
                 all_action_game.push_back(tmp_pl_vote + " " + plname + " را با نقش " + before + " تبدیل به شهروند ساده کرد");
                 r.is_mafia_rol = false;
-                s->name_baserol = role_name::citizen3;
-                r.Displayname = role_name::citizen3;
-                r.nameRol = role_id::citizen3;
-                set_pic(r, last_catalogue_pic(all_base_rols, role_name::citizen3));
+                s->name_baserol = role::citizen3.name;
+                r.Displayname = role::citizen3.name;
+                r.nameRol = role::citizen3.id;
+                set_pic(r, last_catalogue_pic(all_base_rols, role::citizen3.name));
             } else {
                 all_action_game.push_back(tmp_pl_vote + " " + plname + " را با نقش " + before + " تبدیل به مافیای ساده کرد");
                 r.is_mafia_rol = true;
-                s->name_baserol = role_name::simplemafia3;
-                r.Displayname = role_name::simplemafia3;
-                r.nameRol = role_id::simplemafia3;
+                s->name_baserol = role::simplemafia3.name;
+                r.Displayname = role::simplemafia3.name;
+                r.nameRol = role::simplemafia3.id;
                 r.NmHealth = 0;  // a shield does not cross sides
-                set_pic(r, last_catalogue_pic(all_base_rols, role_name::simple_mafia));
+                set_pic(r, last_catalogue_pic(all_base_rols, role_part::simple_mafia));
             }
         }
         night.use_face_off = true;

@@ -4,35 +4,35 @@ namespace ravi {
 
 const std::vector<rol>& catalogue_roles() {
     static const std::vector<rol> roles = {
-        {role_id::godfather, role_name::godfather, "role_godfather", 0, true},
-        {role_id::goodman, role_name::goodman, "role_goodman", 0, true},
-        {role_id::nato, role_name::nato, "role_nato", 0, true},
-        {role_id::joker, role_name::joker, "role_joker", 0, true},
-        {role_id::gerogangir, role_name::gerogangir, "role_gerogangir", 0, true},
-        {role_id::dr_lektor, role_name::dr_lektor, "role_dr_lektor", 0, true},
-        {role_id::simplemafia1, role_name::simplemafia1, "role_simplemafia1", 0, true},
-        {role_id::simplemafia2, role_name::simplemafia2, "role_simplemafia2", 0, true},
-        {role_id::simplemafia3, role_name::simplemafia3, "role_simplemafia3", 0, true},
-        {role_id::doctor, role_name::doctor, "role_doctor", 0, false},
-        {role_id::kargah, role_name::kargah, "role_kargah", 0, false},
-        {role_id::negahban, role_name::negahban, "role_negahban", 1, false},
-        {role_id::taktirandaz, role_name::taktirandaz, "role_taktirandaz", 0, false},
-        {role_id::takavar, role_name::takavar, "role_takavar", 0, false},
-        {role_id::gunner, role_name::gunner, "role_gunner", 0, false},
-        {role_id::zerehpoosh, role_name::zerehpoosh, "role_zerehpoosh", 1, false},
-        {role_id::citizen1, role_name::citizen1, "role_citizen1", 0, false},
-        {role_id::citizen2, role_name::citizen2, "role_citizen2", 0, false},
-        {role_id::citizen3, role_name::citizen3, "role_citizen3", 0, false},
-        {role_id::citizen4, role_name::citizen4, "role_citizen4", 0, false},
+        {role::godfather.id, role::godfather.name, "role_godfather", 0, true},
+        {role::goodman.id, role::goodman.name, "role_goodman", 0, true},
+        {role::nato.id, role::nato.name, "role_nato", 0, true},
+        {role::joker.id, role::joker.name, "role_joker", 0, true},
+        {role::gerogangir.id, role::gerogangir.name, "role_gerogangir", 0, true},
+        {role::dr_lektor.id, role::dr_lektor.name, "role_dr_lektor", 0, true},
+        {role::simplemafia1.id, role::simplemafia1.name, "role_simplemafia1", 0, true},
+        {role::simplemafia2.id, role::simplemafia2.name, "role_simplemafia2", 0, true},
+        {role::simplemafia3.id, role::simplemafia3.name, "role_simplemafia3", 0, true},
+        {role::doctor.id, role::doctor.name, "role_doctor", 0, false},
+        {role::kargah.id, role::kargah.name, "role_kargah", 0, false},
+        {role::negahban.id, role::negahban.name, "role_negahban", 1, false},
+        {role::taktirandaz.id, role::taktirandaz.name, "role_taktirandaz", 0, false},
+        {role::takavar.id, role::takavar.name, "role_takavar", 0, false},
+        {role::gunner.id, role::gunner.name, "role_gunner", 0, false},
+        {role::zerehpoosh.id, role::zerehpoosh.name, "role_zerehpoosh", 1, false},
+        {role::citizen1.id, role::citizen1.name, "role_citizen1", 0, false},
+        {role::citizen2.id, role::citizen2.name, "role_citizen2", 0, false},
+        {role::citizen3.id, role::citizen3.name, "role_citizen3", 0, false},
+        {role::citizen4.id, role::citizen4.name, "role_citizen4", 0, false},
     };
     return roles;
 }
 
 void make_plain_citizen(base_rol& seat) {
-    seat.name_baserol = role_name::citizen4;
+    seat.name_baserol = role::citizen4.name;
     if (seat.all_rols.empty()) return;
-    seat.all_rols[0].Displayname = role_name::citizen4;
-    seat.all_rols[0].nameRol = role_id::citizen4;
+    seat.all_rols[0].Displayname = role::citizen4.name;
+    seat.all_rols[0].nameRol = role::citizen4.id;
 }
 
 const std::vector<last_card_str>& catalogue_cards() {

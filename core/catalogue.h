@@ -8,62 +8,48 @@
 
 namespace ravi {
 
-// The role identifiers (`nameRol`) the rules know.
-namespace role_id {
-inline constexpr const char* godfather = "godfather";
-inline constexpr const char* goodman = "goodman";  // the negotiator
-inline constexpr const char* nato = "nato";
-inline constexpr const char* joker = "joker";
-inline constexpr const char* gerogangir = "gerogangir";  // the hostage-taker
-inline constexpr const char* dr_lektor = "dr lektor";
-inline constexpr const char* simplemafia1 = "simplemafia1";
-inline constexpr const char* simplemafia2 = "simplemafia2";
-inline constexpr const char* simplemafia3 = "simplemafia3";  // what the face change makes of a citizen
-inline constexpr const char* doctor = "doctor";
-inline constexpr const char* kargah = "kargah";  // the detective
-inline constexpr const char* negahban = "negahban";  // the guard
-inline constexpr const char* taktirandaz = "taktirandaz";  // the sniper
-inline constexpr const char* takavar = "takavar";  // the commando
-inline constexpr const char* gunner = "gunner";
-inline constexpr const char* zerehpoosh = "zerehpoosh";  // the armoured citizen
-inline constexpr const char* citizen1 = "citizen1";
-inline constexpr const char* citizen2 = "citizen2";
-inline constexpr const char* citizen3 = "citizen3";  // what the face change makes of a mafia member
-inline constexpr const char* citizen4 = "citizen4";  // what a seat becomes when it loses its shield
-// Replaced by `simplemafia` in the identifier of a citizen won over.
-inline constexpr const char* citizen_stem = "citizen";
-inline constexpr const char* simplemafia_stem = "simplemafia";
-}  // namespace role_id
+// A role the rules know: its identifier (`nameRol`) and its Persian name
+// (`Displayname`, and a seat's `name_baserol`), exactly as the catalogue
+// carries them, blanks included. Compare with these, never with a literal.
+struct role_key {
+    const char* id;
+    const char* name;
+};
 
-// The Persian role names (`Displayname`, and a seat's `name_baserol`) that
-// the rules compare, exactly as the catalogue carries them, blanks included.
-namespace role_name {
-inline constexpr const char* godfather = "پدرخوانده";
-inline constexpr const char* goodman = "مذاکره کننده";
-inline constexpr const char* nato = "ناتو";
-inline constexpr const char* joker = "جوکر";
-inline constexpr const char* gerogangir = "گروگان گیر";
-inline constexpr const char* dr_lektor = "دکتر لکتور";
-inline constexpr const char* simplemafia1 = "مافیا ساده1";
-inline constexpr const char* simplemafia2 = "مافیا ساده2";
-inline constexpr const char* simplemafia3 = "مافیا ساده3";
-inline constexpr const char* doctor = "دکتر";
-inline constexpr const char* kargah = "کارگاه";
-inline constexpr const char* negahban = "نگهبان";
-inline constexpr const char* taktirandaz = "تک تیر انداز";
-inline constexpr const char* takavar = "تکاور";
-inline constexpr const char* gunner = "تفنگدار";
-inline constexpr const char* zerehpoosh = "ذره پوش";
-inline constexpr const char* citizen1 = "شهروند ساده1";
-inline constexpr const char* citizen2 = "شهروند ساده2";
-inline constexpr const char* citizen3 = "شهروند ساده3";
-inline constexpr const char* citizen4 = "شهروند ساده4";
-// Tested by containment: every plain citizen's and plain mafia member's name
-// holds these; a first role whose name holds `citizen` counts as a citizen.
+namespace role {
+inline constexpr role_key godfather{"godfather", "پدرخوانده"};
+inline constexpr role_key goodman{"goodman", "مذاکره کننده"};  // the negotiator
+inline constexpr role_key nato{"nato", "ناتو"};
+inline constexpr role_key joker{"joker", "جوکر"};
+inline constexpr role_key gerogangir{"gerogangir", "گروگان گیر"};  // the hostage-taker
+inline constexpr role_key dr_lektor{"dr lektor", "دکتر لکتور"};  // the mafia doctor
+inline constexpr role_key simplemafia1{"simplemafia1", "مافیا ساده1"};
+inline constexpr role_key simplemafia2{"simplemafia2", "مافیا ساده2"};
+inline constexpr role_key simplemafia3{"simplemafia3", "مافیا ساده3"};  // what the face change makes of a citizen
+inline constexpr role_key doctor{"doctor", "دکتر"};
+inline constexpr role_key kargah{"kargah", "کارگاه"};  // the detective
+inline constexpr role_key negahban{"negahban", "نگهبان"};  // the guard
+inline constexpr role_key taktirandaz{"taktirandaz", "تک تیر انداز"};  // the sniper
+inline constexpr role_key takavar{"takavar", "تکاور"};  // the commando
+inline constexpr role_key gunner{"gunner", "تفنگدار"};
+inline constexpr role_key zerehpoosh{"zerehpoosh", "ذره پوش"};  // the armoured citizen
+inline constexpr role_key citizen1{"citizen1", "شهروند ساده1"};
+inline constexpr role_key citizen2{"citizen2", "شهروند ساده2"};
+inline constexpr role_key citizen3{"citizen3", "شهروند ساده3"};  // what the face change makes of a mafia member
+inline constexpr role_key citizen4{"citizen4", "شهروند ساده4"};  // what a seat becomes when it loses its shield
+}  // namespace role
+
+// Parts of names the rules test by containment or replace.
+namespace role_part {
+// Every plain citizen's and plain mafia member's Persian name holds one of these.
 inline constexpr const char* simple_citizen = "شهروند ساده";
 inline constexpr const char* simple_mafia = "مافیا ساده";
+// A first role whose Persian name holds this counts as a citizen.
 inline constexpr const char* citizen = "شهروند";
-}  // namespace role_name
+// A citizen won over: `citizen_id` becomes `simplemafia_id` in his identifier.
+inline constexpr const char* citizen_id = "citizen";
+inline constexpr const char* simplemafia_id = "simplemafia";
+}  // namespace role_part
 
 // The Persian names of the last-move cards (`card_name_fa`).
 namespace card_name {

@@ -167,10 +167,10 @@ void game_ctrl::set_auto_rol() {
 }
 
 std::string game_ctrl::find_rol_for_zehne_ziba() const {
-    std::string result = role_name::zerehpoosh;
+    std::string result = role::zerehpoosh.name;
     for (const auto& s : all_rols_game)
         for (const auto& r : s.all_rols)
-            if (r.Displayname == role_name::zerehpoosh || r.Displayname == role_name::negahban) {
+            if (r.Displayname == role::zerehpoosh.name || r.Displayname == role::negahban.name) {
                 result = r.Displayname;
                 break;
             }
@@ -180,7 +180,7 @@ std::string game_ctrl::find_rol_for_zehne_ziba() const {
 bool game_ctrl::chk_gunner_in_rol() const {
     for (const auto& s : all_rols_game)
         for (const auto& r : s.all_rols)
-            if (r.Displayname == role_name::gunner) return true;
+            if (r.Displayname == role::gunner.name) return true;
     return false;
 }
 

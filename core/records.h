@@ -10,8 +10,8 @@ namespace ravi {
 
 // A role card of the catalogue and, copied, one role of a seat.
 struct rol {
-    std::string nameRol;      // role identifier (role_id:: in core/catalogue.h); the rules test it
-    std::string Displayname;  // Persian name on tiles (role_name::); several rules compare it
+    std::string nameRol;      // role identifier (role::X.id in core/catalogue.h); the rules test it
+    std::string Displayname;  // Persian name on tiles (role::X.name); several rules compare it
     std::string pic;  // picture content id; shared content, copying the id copies nothing
     // Lives besides the one every role has: 0 = one life left, 1 = a shield
     // besides (the armoured citizen, the guard), below 0 = out of the game.

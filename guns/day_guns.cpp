@@ -83,7 +83,7 @@ void game_ctrl::shoot_gun_war(const std::string& namepl) {
     base_rol* s = seat_of(namepl);
     if (!s || s->all_rols.empty()) return;
     rol& r = s->all_rols[0];
-    const bool armoured = s->name_baserol == role_name::zerehpoosh || s->name_baserol == role_name::negahban;
+    const bool armoured = s->name_baserol == role::zerehpoosh.name || s->name_baserol == role::negahban.name;
     const int32_t before = r.NmHealth;
     r.NmHealth -= 1;
     if (armoured && before >= 1) {

@@ -53,66 +53,66 @@ using G = game_ctrl;
 constexpr auto any = while_godfather::any;
 constexpr auto alive = while_godfather::alive;
 constexpr auto dead = while_godfather::dead;
-constexpr std::array<const char*, 3> simple_mafia{role_id::simplemafia1, role_id::simplemafia2, role_id::simplemafia3};
+constexpr std::array<const char*, 3> simple_mafia{role::simplemafia1.id, role::simplemafia2.id, role::simplemafia3.id};
 
 // Every role's buttons, in the order they are added. A role not named here
 // (the citizens, the armoured citizen) gets none.
 const menu_row menu[] = {
-    {{role_id::godfather}, any, "شلیک", is_new, true, &G::shot_mafia},
-    {{role_id::godfather}, any, "ناتویی", nato_alive | is_free | is_new, true, &G::show_panel_nato_act_pl},
-    {{role_id::godfather}, any, "مذاکره", goodman_alive | may_negotiate | is_free | is_new, true, &G::mozakere},
-    {{role_id::godfather}, any, "پیشنهاد جوکری", joker_acted | is_new, true, &G::suggest_joker},
+    {{role::godfather.id}, any, "شلیک", is_new, true, &G::shot_mafia},
+    {{role::godfather.id}, any, "ناتویی", nato_alive | is_free | is_new, true, &G::show_panel_nato_act_pl},
+    {{role::godfather.id}, any, "مذاکره", goodman_alive | may_negotiate | is_free | is_new, true, &G::mozakere},
+    {{role::godfather.id}, any, "پیشنهاد جوکری", joker_acted | is_new, true, &G::suggest_joker},
 
-    {{role_id::goodman}, alive, "پیشنهاد شلیک", is_new, true, &G::suggest_shot_mafia},
-    {{role_id::goodman}, alive, "پیشنهاد جوکری", joker_acted | is_new, true, &G::suggest_joker},
-    {{role_id::goodman}, alive, "پیشنهاد ناتویی", nato_alive | is_new, true, &G::show_panel_suggestnato_act_pl},
-    {{role_id::goodman}, dead, "مذاکره", may_negotiate | is_new | is_free, false, &G::mozakere},
-    {{role_id::goodman}, dead, "شلیک", is_new, false, &G::shot_mafia},
-    {{role_id::goodman}, dead, "پیشنهاد شلیک", is_new, true, &G::suggest_shot_mafia},
-    {{role_id::goodman}, dead, "پیشنهاد جوکری", joker_acted | is_new, true, &G::suggest_joker},
-    {{role_id::goodman}, dead, "پیشنهاد ناتویی", nato_alive | is_new, true, &G::show_panel_suggestnato_act_pl},
+    {{role::goodman.id}, alive, "پیشنهاد شلیک", is_new, true, &G::suggest_shot_mafia},
+    {{role::goodman.id}, alive, "پیشنهاد جوکری", joker_acted | is_new, true, &G::suggest_joker},
+    {{role::goodman.id}, alive, "پیشنهاد ناتویی", nato_alive | is_new, true, &G::show_panel_suggestnato_act_pl},
+    {{role::goodman.id}, dead, "مذاکره", may_negotiate | is_new | is_free, false, &G::mozakere},
+    {{role::goodman.id}, dead, "شلیک", is_new, false, &G::shot_mafia},
+    {{role::goodman.id}, dead, "پیشنهاد شلیک", is_new, true, &G::suggest_shot_mafia},
+    {{role::goodman.id}, dead, "پیشنهاد جوکری", joker_acted | is_new, true, &G::suggest_joker},
+    {{role::goodman.id}, dead, "پیشنهاد ناتویی", nato_alive | is_new, true, &G::show_panel_suggestnato_act_pl},
 
-    {{role_id::nato}, alive, "پیشنهاد شلیک", is_new, true, &G::suggest_shot_mafia},
-    {{role_id::nato}, alive, "پیشنهاد جوکری", joker_acted | is_new, true, &G::suggest_joker},
-    {{role_id::nato}, alive, "پیشنهاد ناتویی", is_new, true, &G::show_panel_suggestnato_act_pl},
-    {{role_id::nato}, dead, "شلیک", is_new, true, &G::shot_mafia},
-    {{role_id::nato}, dead, "ناتویی", is_new | is_free, true, &G::show_panel_nato_act_pl},
-    {{role_id::nato}, dead, "پیشنهاد جوکری", joker_acted | is_new, true, &G::suggest_joker},
+    {{role::nato.id}, alive, "پیشنهاد شلیک", is_new, true, &G::suggest_shot_mafia},
+    {{role::nato.id}, alive, "پیشنهاد جوکری", joker_acted | is_new, true, &G::suggest_joker},
+    {{role::nato.id}, alive, "پیشنهاد ناتویی", is_new, true, &G::show_panel_suggestnato_act_pl},
+    {{role::nato.id}, dead, "شلیک", is_new, true, &G::shot_mafia},
+    {{role::nato.id}, dead, "ناتویی", is_new | is_free, true, &G::show_panel_nato_act_pl},
+    {{role::nato.id}, dead, "پیشنهاد جوکری", joker_acted | is_new, true, &G::suggest_joker},
 
-    {{role_id::joker}, alive, "جوکری", is_new | actions_round | is_free, false, &G::joker},
-    {{role_id::joker}, alive, "پیشنهاد شلیک", is_new, true, &G::suggest_shot_mafia},
-    {{role_id::joker}, alive, "پیشنهاد ناتویی", nato_alive | is_new, true, &G::show_panel_suggestnato_act_pl},
-    {{role_id::joker}, dead, "جوکری", is_new | actions_round | is_free, true, &G::joker},
-    {{role_id::joker}, dead, "شلیک", is_new, true, &G::shot_mafia},
-    {{role_id::joker}, dead, "پیشنهاد شلیک", is_new, true, &G::suggest_shot_mafia},
-    {{role_id::joker}, dead, "پیشنهاد ناتویی", nato_alive | is_new, true, &G::show_panel_suggestnato_act_pl},
+    {{role::joker.id}, alive, "جوکری", is_new | actions_round | is_free, false, &G::joker},
+    {{role::joker.id}, alive, "پیشنهاد شلیک", is_new, true, &G::suggest_shot_mafia},
+    {{role::joker.id}, alive, "پیشنهاد ناتویی", nato_alive | is_new, true, &G::show_panel_suggestnato_act_pl},
+    {{role::joker.id}, dead, "جوکری", is_new | actions_round | is_free, true, &G::joker},
+    {{role::joker.id}, dead, "شلیک", is_new, true, &G::shot_mafia},
+    {{role::joker.id}, dead, "پیشنهاد شلیک", is_new, true, &G::suggest_shot_mafia},
+    {{role::joker.id}, dead, "پیشنهاد ناتویی", nato_alive | is_new, true, &G::show_panel_suggestnato_act_pl},
 
     {simple_mafia, any, "شلیک", godfather_dead | is_new, false, &G::shot_mafia},
     {simple_mafia, any, "پیشنهاد شلیک", is_new, true, &G::suggest_shot_mafia},
     {simple_mafia, any, "پیشنهاد جوکری", joker_acted | is_new, true, &G::suggest_joker},
     {simple_mafia, any, "پیشنهاد ناتویی", nato_alive | is_new, true, &G::show_panel_suggestnato_act_pl},
 
-    {{role_id::dr_lektor}, alive, "نجات مافیا", is_free, false, &G::dr_lector},
-    {{role_id::dr_lektor}, alive, "پیشنهاد شلیک", is_new, true, &G::suggest_shot_mafia},
-    {{role_id::dr_lektor}, alive, "پیشنهاد جوکری", joker_acted | is_new, true, &G::suggest_joker},
-    {{role_id::dr_lektor}, alive, "پیشنهاد ناتویی", nato_alive | is_new, true, &G::show_panel_suggestnato_act_pl},
-    {{role_id::dr_lektor}, dead, "نجات مافیا", is_free, false, &G::dr_lector},
-    {{role_id::dr_lektor}, dead, "شلیک", 0, false, &G::shot_mafia},  // neither new nor free is asked
-    {{role_id::dr_lektor}, dead, "پیشنهاد شلیک", is_new, true, &G::suggest_shot_mafia},
-    {{role_id::dr_lektor}, dead, "پیشنهاد جوکری", joker_acted | is_new, true, &G::suggest_joker},
-    {{role_id::dr_lektor}, dead, "پیشنهاد ناتویی", nato_alive | is_new, true, &G::show_panel_suggestnato_act_pl},
+    {{role::dr_lektor.id}, alive, "نجات مافیا", is_free, false, &G::dr_lector},
+    {{role::dr_lektor.id}, alive, "پیشنهاد شلیک", is_new, true, &G::suggest_shot_mafia},
+    {{role::dr_lektor.id}, alive, "پیشنهاد جوکری", joker_acted | is_new, true, &G::suggest_joker},
+    {{role::dr_lektor.id}, alive, "پیشنهاد ناتویی", nato_alive | is_new, true, &G::show_panel_suggestnato_act_pl},
+    {{role::dr_lektor.id}, dead, "نجات مافیا", is_free, false, &G::dr_lector},
+    {{role::dr_lektor.id}, dead, "شلیک", 0, false, &G::shot_mafia},  // neither new nor free is asked
+    {{role::dr_lektor.id}, dead, "پیشنهاد شلیک", is_new, true, &G::suggest_shot_mafia},
+    {{role::dr_lektor.id}, dead, "پیشنهاد جوکری", joker_acted | is_new, true, &G::suggest_joker},
+    {{role::dr_lektor.id}, dead, "پیشنهاد ناتویی", nato_alive | is_new, true, &G::show_panel_suggestnato_act_pl},
 
-    {{role_id::gerogangir}, alive, "گروگانگیری", is_new | actions_round | is_free, false, &G::gerogangir},
-    {{role_id::gerogangir}, dead, "گروگانگیری", is_new | is_free, false, &G::gerogangir},
-    {{role_id::gerogangir}, dead, "شلیک", is_new | last_is_hostage_taker, false, &G::shot_mafia},
+    {{role::gerogangir.id}, alive, "گروگانگیری", is_new | actions_round | is_free, false, &G::gerogangir},
+    {{role::gerogangir.id}, dead, "گروگانگیری", is_new | is_free, false, &G::gerogangir},
+    {{role::gerogangir.id}, dead, "شلیک", is_new | last_is_hostage_taker, false, &G::shot_mafia},
 
-    {{role_id::kargah}, any, "استعلام", actions_round | is_free, false, &G::kargah},
-    {{role_id::doctor}, any, "نجات", is_free, false, &G::doctor},
-    {{role_id::negahban}, any, "نگهبانی", actions_round | is_free, false, &G::negahban},
-    {{role_id::taktirandaz}, any, "شلیک", sniper_may_shoot | is_free, false, &G::taktirandaz},
-    {{role_id::takavar}, any, "شلیک", commando_has_shots | is_free, false, &G::takavar},
-    {{role_id::gunner}, any, "تفنگ جنگی", actions_round | is_free | war_gun_left, false, &G::guner_war},
-    {{role_id::gunner}, any, "تفنگ مشقی", actions_round | is_free | training_gun_left, false, &G::guner_fake},
+    {{role::kargah.id}, any, "استعلام", actions_round | is_free, false, &G::kargah},
+    {{role::doctor.id}, any, "نجات", is_free, false, &G::doctor},
+    {{role::negahban.id}, any, "نگهبانی", actions_round | is_free, false, &G::negahban},
+    {{role::taktirandaz.id}, any, "شلیک", sniper_may_shoot | is_free, false, &G::taktirandaz},
+    {{role::takavar.id}, any, "شلیک", commando_has_shots | is_free, false, &G::takavar},
+    {{role::gunner.id}, any, "تفنگ جنگی", actions_round | is_free | war_gun_left, false, &G::guner_war},
+    {{role::gunner.id}, any, "تفنگ مشقی", actions_round | is_free | training_gun_left, false, &G::guner_fake},
 };
 
 bool names_role(const std::array<const char*, 3>& roles, const std::string& name_rol) {
@@ -170,9 +170,9 @@ void game_ctrl::show_btn_for_rol_night(const std::string& name_rol, bool dastban
     }
 
     // In the review the detective gets the answer to his inquiry instead of a button.
-    if (name_rol == role_id::kargah && nm_night == phase::night_review) {
+    if (name_rol == role::kargah.id && nm_night == phase::night_review) {
         if (!n.research_by_kargah.empty()) {
-            if (chk_arested(find_name_by_rol(role_name::kargah)))
+            if (chk_arested(find_name_by_rol(role::kargah.name)))
                 show_alert(msg_arrested_detective);
             else
                 show_alert(n.research_by_kargah + answer_mafia + chk_player_mafia_estelam());
@@ -195,19 +195,19 @@ bool game_ctrl::chk_god_father_live() const {
     // the seat must be alive too, or the mafia would never shoot again.
     for (const auto& s : all_rols_game)
         for (const auto& r : s.all_rols)
-            if (r.is_mafia_rol && r.nameRol == role_id::godfather && r.NmHealth >= 0 && s.alive()) return true;
+            if (r.is_mafia_rol && r.nameRol == role::godfather.id && r.NmHealth >= 0 && s.alive()) return true;
     return false;
 }
 
 bool game_ctrl::chk_nato_live() const {
     for (const auto& s : all_rols_game)
-        if (holds_mafia_role(s, role_id::nato) && s.alive()) return true;
+        if (holds_mafia_role(s, role::nato.id) && s.alive()) return true;
     return false;
 }
 
 bool game_ctrl::chk_goodman_live() const {
     for (const auto& s : all_rols_game)
-        if (holds_mafia_role(s, role_id::goodman) && s.alive()) return true;
+        if (holds_mafia_role(s, role::goodman.id) && s.alive()) return true;
     return false;
 }
 
@@ -231,7 +231,7 @@ bool game_ctrl::chk_only_gerogangir_alive() const {
     for (const auto& s : all_rols_game) {
         if (s.is_mafia() && s.alive()) ++mafia_alive;
         for (const auto& r : s.all_rols)
-            if (r.Displayname == role_name::gerogangir && r.NmHealth >= 0) hostage_taker = true;
+            if (r.Displayname == role::gerogangir.name && r.NmHealth >= 0) hostage_taker = true;
     }
     return mafia_alive == 1 && hostage_taker;
 }
@@ -241,7 +241,7 @@ std::string game_ctrl::chk_player_mafia_estelam() {
     const base_rol* s = seat_of(n.research_by_kargah);
     const std::string base = s ? s->name_baserol : std::string();
     const bool mafia = s && s->is_mafia();
-    if (base == role_name::godfather && n.number_godfather_research >= 1) {
+    if (base == role::godfather.name && n.number_godfather_research >= 1) {
         n.use_joker_godfather = true;
         return answer_is_not;
     }
@@ -259,9 +259,9 @@ void add_role_tiles(game_ctrl& g, bool own_guess) {
         if (s.all_rols.empty()) continue;
         const rol& r = s.all_rols[0];
         if (r.is_mafia_rol) continue;
-        if (r.Displayname == role_name::negahban && r.NmHealth == 0) continue;
-        if (r.Displayname == role_name::zerehpoosh && r.NmHealth == 0) continue;
-        if (r.Displayname.find(role_name::citizen) != std::string::npos) continue;
+        if (r.Displayname == role::negahban.name && r.NmHealth == 0) continue;
+        if (r.Displayname == role::zerehpoosh.name && r.NmHealth == 0) continue;
+        if (r.Displayname.find(role_part::citizen) != std::string::npos) continue;
         btn_act_night tile;
         tile.myctrl = &g;
         tile.pic.pic = r.pic;

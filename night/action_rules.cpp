@@ -100,7 +100,7 @@ void game_ctrl::gerogangir() {
 
 void game_ctrl::dr_lector() {
     auto& n = all_act_night_ctrl;
-    if (find_rol_by_name(n.selected_pl) == role_name::dr_lektor && n.dr_lector_save_self) {
+    if (find_rol_by_name(n.selected_pl) == role::dr_lektor.name && n.dr_lector_save_self) {
         show_alert(msg_self_save_once);
     } else {
         n.save_by_dr_lector_mafia = n.selected_pl;
@@ -110,7 +110,7 @@ void game_ctrl::dr_lector() {
 
 void game_ctrl::kargah() {
     auto& n = all_act_night_ctrl;
-    if (sits_as(*this, n.selected_pl, role_name::kargah)) {
+    if (sits_as(*this, n.selected_pl, role::kargah.name)) {
         show_alert(msg_detective_self);
         return;
     }
@@ -120,7 +120,7 @@ void game_ctrl::kargah() {
 
 void game_ctrl::doctor() {
     auto& n = all_act_night_ctrl;
-    if (find_rol_by_name(n.selected_pl) == role_name::doctor && n.dr_save_self) {
+    if (find_rol_by_name(n.selected_pl) == role::doctor.name && n.dr_save_self) {
         show_alert(msg_self_save_once);
     } else {
         n.save_by_doctor = n.selected_pl;
@@ -142,7 +142,7 @@ void game_ctrl::negahban() {
 
 void game_ctrl::taktirandaz() {
     auto& n = all_act_night_ctrl;
-    if (sits_as(*this, n.selected_pl, role_name::taktirandaz)) {
+    if (sits_as(*this, n.selected_pl, role::taktirandaz.name)) {
         show_alert(msg_sniper_self);
         return;
     }
@@ -157,7 +157,7 @@ void game_ctrl::takavar() {
 
 void game_ctrl::guner_war() {
     auto& n = all_act_night_ctrl;
-    if (same_player(n.selected_pl, find_name_by_rol(role_name::gunner))) {
+    if (same_player(n.selected_pl, find_name_by_rol(role::gunner.name))) {
         show_alert(msg_gunman_self);
         return;
     }
@@ -176,7 +176,7 @@ bool game_ctrl::chk_arested(const std::string& plname) const {
     if (same_player(plname, n.player_dastband)) return true;
     // A hostage-taker merged second in a seat is found by no lookup: he is
     // nobody, and the guard's protection of nobody protects nobody.
-    const std::string taker = find_name_by_rol(role_name::gerogangir);
+    const std::string taker = find_name_by_rol(role::gerogangir.name);
     return same_player(plname, n.arest_mafia) && !same_player(n.protected_by_negahban, plname) &&
            !same_player(n.protected_by_negahban, taker);
 }
@@ -184,17 +184,17 @@ bool game_ctrl::chk_arested(const std::string& plname) const {
 void game_ctrl::reverse_arested_action(const std::string& name_rol) {
     auto& n = all_act_night_ctrl;
     // The mafia's shot, the guessed role and every suggestion stand.
-    if (name_rol == role_id::goodman) n.mozakere_mafia.clear();
-    else if (name_rol == role_id::nato) n.nato_mafia.clear();
-    else if (name_rol == role_id::joker) n.joker_mafia.clear();
-    else if (name_rol == role_id::gerogangir) n.arest_mafia.clear();
-    else if (name_rol == role_id::dr_lektor) n.save_by_dr_lector_mafia.clear();
-    else if (name_rol == role_id::kargah) n.research_by_kargah.clear();
-    else if (name_rol == role_id::doctor) n.save_by_doctor.clear();
-    else if (name_rol == role_id::negahban) n.protected_by_negahban.clear();
-    else if (name_rol == role_id::taktirandaz) n.shot_by_taktirandaz.clear();
-    else if (name_rol == role_id::takavar) n.shot_by_takavar.clear();
-    else if (name_rol == role_id::gunner) {
+    if (name_rol == role::goodman.id) n.mozakere_mafia.clear();
+    else if (name_rol == role::nato.id) n.nato_mafia.clear();
+    else if (name_rol == role::joker.id) n.joker_mafia.clear();
+    else if (name_rol == role::gerogangir.id) n.arest_mafia.clear();
+    else if (name_rol == role::dr_lektor.id) n.save_by_dr_lector_mafia.clear();
+    else if (name_rol == role::kargah.id) n.research_by_kargah.clear();
+    else if (name_rol == role::doctor.id) n.save_by_doctor.clear();
+    else if (name_rol == role::negahban.id) n.protected_by_negahban.clear();
+    else if (name_rol == role::taktirandaz.id) n.shot_by_taktirandaz.clear();
+    else if (name_rol == role::takavar.id) n.shot_by_takavar.clear();
+    else if (name_rol == role::gunner.id) {
         n.have_gun_war.clear();
         n.have_gun_fake.clear();
     }
@@ -216,7 +216,7 @@ void game_ctrl::review_turn_rules(const std::string& actor) {
     }
     if (same_player(actor, n.have_gun_war) || same_player(actor, n.have_gun_fake)) {
         // The notice looks at the gunman's own arrest, not at his turn.
-        const std::string gunman = find_name_by_rol(role_name::gunner);
+        const std::string gunman = find_name_by_rol(role::gunner.name);
         const bool gunman_held = same_player(gunman, n.arest_mafia) && !same_player(n.arest_mafia, n.protected_by_negahban);
         if (!gunman_held) show_alert(msg_gun_notice);
     }

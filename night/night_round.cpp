@@ -113,8 +113,8 @@ void game_ctrl::show_my_act(int32_t) {
 
     if (nm_night == phase::night_review) review_turn_rules(actor);
 
-    const bool sees_mafia = actor_mafia && (first_role != role_name::gerogangir || chk_only_gerogangir_alive());
-    const bool hostage_taker = actor_mafia && first_role == role_name::gerogangir;
+    const bool sees_mafia = actor_mafia && (first_role != role::gerogangir.name || chk_only_gerogangir_alive());
+    const bool hostage_taker = actor_mafia && first_role == role::gerogangir.name;
     bool suggested_role_known = false;
     for (const auto& r : all_base_rols)
         if (!n.suggested_rol_nato.empty() && r.Displayname == n.suggested_rol_nato) suggested_role_known = true;
@@ -145,13 +145,13 @@ void game_ctrl::show_my_act(int32_t) {
         }
         if (hostage_taker && same_player(pl, n.arest_mafia)) row.shoot = true;
         // Only the first role of a seat decides which of his own choices a player sees.
-        if (first_role == role_name::kargah && same_player(pl, n.research_by_kargah)) row.shoot = true;
-        if (first_role == role_name::doctor && same_player(pl, n.save_by_doctor)) row.shoot = true;
-        if (first_role == role_name::takavar && same_player(pl, n.shot_by_takavar)) row.shoot = true;
-        if (first_role == role_name::taktirandaz && same_player(pl, n.shot_by_taktirandaz)) row.shoot = true;
-        if (first_role == role_name::negahban && same_player(pl, n.protected_by_negahban)) row.shoot = true;
-        if (first_role == role_name::gunner && same_player(pl, n.have_gun_war)) row.shoot = true;
-        if (first_role == role_name::gunner && same_player(pl, n.have_gun_fake)) row.suggestshoot = true;
+        if (first_role == role::kargah.name && same_player(pl, n.research_by_kargah)) row.shoot = true;
+        if (first_role == role::doctor.name && same_player(pl, n.save_by_doctor)) row.shoot = true;
+        if (first_role == role::takavar.name && same_player(pl, n.shot_by_takavar)) row.shoot = true;
+        if (first_role == role::taktirandaz.name && same_player(pl, n.shot_by_taktirandaz)) row.shoot = true;
+        if (first_role == role::negahban.name && same_player(pl, n.protected_by_negahban)) row.shoot = true;
+        if (first_role == role::gunner.name && same_player(pl, n.have_gun_war)) row.shoot = true;
+        if (first_role == role::gunner.name && same_player(pl, n.have_gun_fake)) row.suggestshoot = true;
         content_act_night.add(std::move(row));
     }
 }

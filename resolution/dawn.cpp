@@ -18,7 +18,7 @@ void game_ctrl::after_night() {
     real_nm_night += 1;
     // The guard held the hostage-taker tonight, so his choice did not count
     // and may be made again tomorrow.
-    if (same_player(find_name_by_rol(role_name::gerogangir), n.protected_by_negahban) && n.arest_mafia == n.last_arest)
+    if (same_player(find_name_by_rol(role::gerogangir.name), n.protected_by_negahban) && n.arest_mafia == n.last_arest)
         n.last_arest.clear();
     txt_name_pl_act_night.text.clear();
 

@@ -16,8 +16,8 @@ void game_ctrl::put_all_action() {
     if (!n.arest_mafia.empty())
         log.push_back("گروگانگیر " + n.arest_mafia + " با نقش: (" + role_of(n.arest_mafia) + ") گروگان گرفت");
     if (!n.protected_by_negahban.empty()) {
-        if (role_of(n.protected_by_negahban) == role_name::gerogangir)
-            log.push_back("نگهبان " + find_name_by_rol(role_name::gerogangir) +
+        if (role_of(n.protected_by_negahban) == role::gerogangir.name)
+            log.push_back("نگهبان " + find_name_by_rol(role::gerogangir.name) +
                           " را با نقش گروگانگیر نگهبانی کرد و او نمیتواند امشب کسی را گروگان بگیرد");
         else
             log.push_back("نگهبان " + n.protected_by_negahban + " با نقش: (" + role_of(n.protected_by_negahban) +
@@ -42,7 +42,7 @@ void game_ctrl::put_all_action() {
         log.push_back("تک تیرانداز به " + n.shot_by_taktirandaz + " با نقش: (" + role_of(n.shot_by_taktirandaz) +
                       ") شلیک کرد");
     if (!n.shot_by_takavar.empty()) {
-        if (!n.shot_mafia.empty() && role_of(n.shot_mafia) == role_name::takavar)
+        if (!n.shot_mafia.empty() && role_of(n.shot_mafia) == role::takavar.name)
             log.push_back("تکاور به " + n.shot_by_takavar + " با نقش: (" + role_of(n.shot_by_takavar) + ") شلیک کرد");
         else
             log.push_back("تکاور به سمت " + n.shot_by_takavar + " با نقش: (" + role_of(n.shot_by_takavar) +

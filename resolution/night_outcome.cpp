@@ -46,17 +46,17 @@ void game_ctrl::calculate_last_night() {
             n.mozakere_mafia.clear();
             base_rol& seat = *seat_of(name);
             rol& r = seat.all_rols[0];
-            if (seat.name_baserol == role_name::zerehpoosh && r.NmHealth > 0) {
+            if (seat.name_baserol == role::zerehpoosh.name && r.NmHealth > 0) {
                 // The shield takes the shot and is gone: a plain citizen from now on.
                 r.NmHealth -= 1;
                 make_plain_citizen(seat);
-            } else if (seat.name_baserol == role_name::takavar && !n.shot_by_takavar.empty()) {
+            } else if (seat.name_baserol == role::takavar.name && !n.shot_by_takavar.empty()) {
                 // The commando fires back instead of dying.
                 n.nm_takavar_shot -= 1;
                 if (base_rol* target = seat_of(n.shot_by_takavar)) {
                     rol& t = target->all_rols[0];
                     if (t.is_mafia_rol) {
-                        if (!same_player(target->name_player, n.save_by_dr_lector_mafia) && t.Displayname != role_name::godfather)
+                        if (!same_player(target->name_player, n.save_by_dr_lector_mafia) && t.Displayname != role::godfather.name)
                             hit(t);
                     } else {
                         hit(r);  // he shot a citizen: the price is his
@@ -74,7 +74,7 @@ void game_ctrl::calculate_last_night() {
                 const bool saved = same_player(name, n.save_by_dr_lector_mafia) || same_player(name, n.save_by_doctor);
                 if (saved) {
                     // either doctor's save stops the sniper
-                } else if (find_rol_by_name(name) == role_name::godfather && !n.godfather_shooted) {
+                } else if (find_rol_by_name(name) == role::godfather.name && !n.godfather_shooted) {
                     n.godfather_shooted = true;  // the godfather survives the first sniper shot of the game
                 } else {
                     hit(r);
@@ -82,7 +82,7 @@ void game_ctrl::calculate_last_night() {
             } else {
                 // A citizen is never harmed by the sniper; the sniper pays instead.
                 for (auto& s : all_rols_game)
-                    if (s.name_baserol == role_name::taktirandaz) {
+                    if (s.name_baserol == role::taktirandaz.name) {
                         hit(s.all_rols[0]);
                         break;
                     }
@@ -102,14 +102,14 @@ void game_ctrl::calculate_last_night() {
             all_action_game.push_back("تیم مافیا برای مذاکره تلاش کرد");
             all_action_game.push_back("تیم مافیا برای مذاکره " + n.mozakere_mafia + " را انتخاب کرد");
             rol& r = s->all_rols[0];
-            if (contains(r.Displayname, role_name::citizen)) {
+            if (contains(r.Displayname, role_part::citizen)) {
                 all_action_game.push_back("مذاکره با موفقیت انجام شد");
                 r.is_mafia_rol = true;
-                replace_all(s->name_baserol, role_name::simple_citizen, role_name::simple_mafia);
-                replace_all(r.Displayname, role_name::simple_citizen, role_name::simple_mafia);
-                replace_all(r.nameRol, role_id::citizen_stem, role_id::simplemafia_stem);
+                replace_all(s->name_baserol, role_part::simple_citizen, role_part::simple_mafia);
+                replace_all(r.Displayname, role_part::simple_citizen, role_part::simple_mafia);
+                replace_all(r.nameRol, role_part::citizen_id, role_part::simplemafia_id);
                 for (auto it = all_base_rols.rbegin(); it != all_base_rols.rend(); ++it)
-                    if (contains(it->Displayname, role_name::simple_mafia)) {
+                    if (contains(it->Displayname, role_part::simple_mafia)) {
                         r.pic = it->pic;
                         break;
                     }
@@ -120,10 +120,10 @@ void game_ctrl::calculate_last_night() {
     }
 
     // Each doctor may save himself once a game.
-    if (!n.save_by_doctor.empty() && !n.dr_save_self && same_player(find_name_by_rol(role_name::doctor), n.save_by_doctor))
+    if (!n.save_by_doctor.empty() && !n.dr_save_self && same_player(find_name_by_rol(role::doctor.name), n.save_by_doctor))
         n.dr_save_self = true;
     if (!n.save_by_dr_lector_mafia.empty() && !n.dr_lector_save_self &&
-        same_player(find_name_by_rol(role_name::dr_lektor), n.save_by_dr_lector_mafia))
+        same_player(find_name_by_rol(role::dr_lektor.name), n.save_by_dr_lector_mafia))
         n.dr_lector_save_self = true;
 
     // The choices that may not be repeated on the next night; a night without one keeps the older memory.

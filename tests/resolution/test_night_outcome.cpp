@@ -8,7 +8,6 @@
 namespace ravi::test {
 namespace {
 
-namespace sn = role_name;
 using lines = std::vector<std::string>;
 
 // The log's pieces, one helper per kind of line.
@@ -67,114 +66,114 @@ TEST_F(night_outcome, precedence_table) {
     auto none = [](night_fixture&, night_controller&) {};
     auto spent_shield = [](night_fixture& f) {
         f.first_role("zer").NmHealth = 0;
-        f.g.seat_of("zer")->name_baserol = sn::citizen4;
-        f.first_role("zer").Displayname = sn::citizen4;
-        f.first_role("zer").nameRol = role_id::citizen4;
+        f.g.seat_of("zer")->name_baserol = role::citizen4.name;
+        f.first_role("zer").Displayname = role::citizen4.name;
+        f.first_role("zer").nameRol = role::citizen4.id;
     };
     const std::vector<row> table = {
         // the mafia's shot and what stops it
         {"shot, no save", [](auto&, auto& n) { n.shot_mafia = "cit"; }, {"cit"}, false,
-         {shot("cit", sn::citizen1), died("cit")}, {}, {}, none},
+         {shot("cit", role::citizen1.name), died("cit")}, {}, {}, none},
         {"shot, the doctor saves", [](auto&, auto& n) { n.shot_mafia = "cit"; n.save_by_doctor = "cit"; }, {}, false,
-         {shot("cit", sn::citizen1), saved("cit", sn::citizen1)}, {}, {},
+         {shot("cit", role::citizen1.name), saved("cit", role::citizen1.name)}, {}, {},
          [](auto&, auto& n) { EXPECT_FALSE(n.dr_save_self); }},
         {"shot at the doctor who saved himself", [](auto&, auto& n) { n.shot_mafia = "doc"; n.save_by_doctor = "doc"; },
-         {}, false, {shot("doc", sn::doctor), saved("doc", sn::doctor)}, {}, {},
+         {}, false, {shot("doc", role::doctor.name), saved("doc", role::doctor.name)}, {}, {},
          [](auto&, auto& n) { EXPECT_TRUE(n.dr_save_self); }},
         {"the shield takes the shot", [](auto&, auto& n) { n.shot_mafia = "zer"; }, {}, false,
-         {shot("zer", sn::citizen4)}, {}, {},
+         {shot("zer", role::citizen4.name)}, {}, {},
          [](auto& f, auto&) {
              const base_rol& s = *f.g.seat_of("zer");
-             EXPECT_EQ(s.name_baserol, sn::citizen4);
-             EXPECT_EQ(s.all_rols[0].Displayname, sn::citizen4);
-             EXPECT_EQ(s.all_rols[0].nameRol, role_id::citizen4);
+             EXPECT_EQ(s.name_baserol, role::citizen4.name);
+             EXPECT_EQ(s.all_rols[0].Displayname, role::citizen4.name);
+             EXPECT_EQ(s.all_rols[0].nameRol, role::citizen4.id);
              EXPECT_EQ(s.all_rols[0].NmHealth, 0);
              EXPECT_FALSE(s.all_rols[0].is_mafia_rol);
          }},
         {"the shield does not wait for the doctor", [](auto&, auto& n) { n.shot_mafia = "zer"; n.save_by_doctor = "zer"; },
-         {}, false, {shot("zer", sn::citizen4), saved("zer", sn::citizen4)}, {}, {},
+         {}, false, {shot("zer", role::citizen4.name), saved("zer", role::citizen4.name)}, {}, {},
          [](auto& f, auto&) { EXPECT_EQ(f.first_role("zer").NmHealth, 0); }},
         {"a spent shield: the shot kills",
          [&](auto& f, auto& n) { spent_shield(f); n.shot_mafia = "zer"; }, {"zer"}, false,
-         {shot("zer", sn::citizen4), died("zer")}, {}, {}, none},
+         {shot("zer", role::citizen4.name), died("zer")}, {}, {}, none},
         {"an armoured seat at health 0 is shot like anyone",
          [](auto& f, auto& n) { f.first_role("zer").NmHealth = 0; n.shot_mafia = "zer"; }, {"zer"}, false,
-         {shot("zer", sn::zerehpoosh), died("zer")}, {}, {}, none},
+         {shot("zer", role::zerehpoosh.name), died("zer")}, {}, {}, none},
         {"a spent shield, saved", [&](auto& f, auto& n) { spent_shield(f); n.shot_mafia = "zer"; n.save_by_doctor = "zer"; },
-         {}, false, {shot("zer", sn::citizen4), saved("zer", sn::citizen4)}, {}, {}, none},
+         {}, false, {shot("zer", role::citizen4.name), saved("zer", role::citizen4.name)}, {}, {}, none},
 
         // the commando's return fire
         {"return fire kills a mafia member", [](auto&, auto& n) { n.shot_mafia = "com"; n.shot_by_takavar = "sm"; },
-         {"sm"}, true, {shot("com", sn::takavar), fired("sm", sn::simplemafia1), died("sm")}, {}, {},
+         {"sm"}, true, {shot("com", role::takavar.name), fired("sm", role::simplemafia1.name), died("sm")}, {}, {},
          [](auto&, auto& n) { EXPECT_EQ(n.nm_takavar_shot, 0); }},
         {"return fire at a citizen costs the commando",
          [](auto&, auto& n) { n.shot_mafia = "com"; n.shot_by_takavar = "cit"; }, {"com"}, true,
-         {shot("com", sn::takavar), fired("cit", sn::citizen1), died("com")}, {}, {}, none},
+         {shot("com", role::takavar.name), fired("cit", role::citizen1.name), died("com")}, {}, {}, none},
         {"return fire at the godfather does nothing",
          [](auto&, auto& n) { n.shot_mafia = "com"; n.shot_by_takavar = "gf"; }, {}, true,
-         {shot("com", sn::takavar), fired("gf", sn::godfather)}, {}, {}, none},
+         {shot("com", role::takavar.name), fired("gf", role::godfather.name)}, {}, {}, none},
         {"return fire at a member the mafia doctor saves",
          [](auto&, auto& n) { n.shot_mafia = "com"; n.shot_by_takavar = "sm"; n.save_by_dr_lector_mafia = "sm"; }, {},
-         true, {shot("com", sn::takavar), fired("sm", sn::simplemafia1)}, {}, {}, none},
+         true, {shot("com", role::takavar.name), fired("sm", role::simplemafia1.name)}, {}, {}, none},
         {"the doctor's save does not pay the commando's price",
          [](auto&, auto& n) { n.shot_mafia = "com"; n.shot_by_takavar = "cit"; n.save_by_doctor = "com"; }, {"com"},
-         true, {shot("com", sn::takavar), saved("com", sn::takavar), fired("cit", sn::citizen1), died("com")}, {},
+         true, {shot("com", role::takavar.name), saved("com", role::takavar.name), fired("cit", role::citizen1.name), died("com")}, {},
          {}, none},
         {"a commando without a target dies", [](auto&, auto& n) { n.shot_mafia = "com"; }, {"com"}, false,
-         {shot("com", sn::takavar), died("com")}, {}, {}, [](auto&, auto& n) { EXPECT_EQ(n.nm_takavar_shot, 1); }},
+         {shot("com", role::takavar.name), died("com")}, {}, {}, [](auto&, auto& n) { EXPECT_EQ(n.nm_takavar_shot, 1); }},
         {"a commando without a target, saved", [](auto&, auto& n) { n.shot_mafia = "com"; n.save_by_doctor = "com"; },
-         {}, false, {shot("com", sn::takavar), saved("com", sn::takavar)}, {}, {}, none},
+         {}, false, {shot("com", role::takavar.name), saved("com", role::takavar.name)}, {}, {}, none},
         {"the commando aimed but was not attacked",
          [](auto&, auto& n) { n.shot_mafia = "cit"; n.shot_by_takavar = "sm"; }, {"cit"}, false,
-         {shot("cit", sn::citizen1), aimed("sm", sn::simplemafia1), died("cit")}, {}, {},
+         {shot("cit", role::citizen1.name), aimed("sm", role::simplemafia1.name), died("cit")}, {}, {},
          [](auto&, auto& n) { EXPECT_EQ(n.nm_takavar_shot, 1); }},
 
         // the sniper and his price
         {"sniper at a mafia member", [](auto&, auto& n) { n.shot_by_taktirandaz = "sm"; }, {"sm"}, false,
-         {sniped("sm", sn::simplemafia1), died("sm")}, {}, {}, [](auto&, auto& n) { EXPECT_EQ(n.nm_taktirandaz_shot, 0); }},
+         {sniped("sm", role::simplemafia1.name), died("sm")}, {}, {}, [](auto&, auto& n) { EXPECT_EQ(n.nm_taktirandaz_shot, 0); }},
         {"sniper at a member the doctor saves",
          [](auto&, auto& n) { n.shot_by_taktirandaz = "sm"; n.save_by_doctor = "sm"; n.nm_taktirandaz_shot = 3; }, {},
-         false, {saved("sm", sn::simplemafia1), sniped("sm", sn::simplemafia1)}, {}, {},
+         false, {saved("sm", role::simplemafia1.name), sniped("sm", role::simplemafia1.name)}, {}, {},
          [](auto&, auto& n) { EXPECT_EQ(n.nm_taktirandaz_shot, 0); }},
         {"sniper at a member the mafia doctor saves",
          [](auto&, auto& n) { n.shot_by_taktirandaz = "nato"; n.save_by_dr_lector_mafia = "nato"; }, {}, false,
-         {sniped("nato", sn::nato)}, {}, {}, none},
+         {sniped("nato", role::nato.name)}, {}, {}, none},
         {"sniper at the godfather: he survives the first shot", [](auto&, auto& n) { n.shot_by_taktirandaz = "gf"; },
-         {}, false, {sniped("gf", sn::godfather)}, {}, {},
+         {}, false, {sniped("gf", role::godfather.name)}, {}, {},
          [](auto&, auto& n) {
              EXPECT_TRUE(n.godfather_shooted);
              EXPECT_EQ(n.nm_taktirandaz_shot, 0);
          }},
         {"sniper at the godfather a second time",
          [](auto&, auto& n) { n.godfather_shooted = true; n.shot_by_taktirandaz = "gf"; }, {"gf"}, false,
-         {sniped("gf", sn::godfather), died("gf")}, {}, {}, none},
+         {sniped("gf", role::godfather.name), died("gf")}, {}, {}, none},
         {"sniper at a citizen: the sniper pays", [](auto&, auto& n) { n.shot_by_taktirandaz = "cit"; }, {"snp"}, false,
-         {sniped("cit", sn::citizen1), died("snp")}, {}, {}, none},
+         {sniped("cit", role::citizen1.name), died("snp")}, {}, {}, none},
         {"the mafia and the sniper at the same citizen",
          [](auto&, auto& n) { n.shot_mafia = "cit"; n.shot_by_taktirandaz = "cit"; }, {"snp", "cit"}, false,
-         {shot("cit", sn::citizen1), sniped("cit", sn::citizen1), died("snp"), died("cit")}, {}, {}, none},
+         {shot("cit", role::citizen1.name), sniped("cit", role::citizen1.name), died("snp"), died("cit")}, {}, {}, none},
         {"two die: seat order, not roster order",
          [](auto&, auto& n) { n.shot_mafia = "cit"; n.shot_by_taktirandaz = "sm"; }, {"sm", "cit"}, false,
-         {shot("cit", sn::citizen1), sniped("sm", sn::simplemafia1), died("sm"), died("cit")}, {}, {}, none},
+         {shot("cit", role::citizen1.name), sniped("sm", role::simplemafia1.name), died("sm"), died("cit")}, {}, {}, none},
 
         // the guess and the negotiation
         {"a right guess puts out even a saved player",
-         [](auto&, auto& n) { n.nato_mafia = "det"; n.rol_for_nato_mafia = sn::kargah; n.save_by_doctor = "det"; },
-         {"det"}, false, {guess("det", sn::kargah, sn::kargah), saved("det", sn::kargah), died("det")},
+         [](auto&, auto& n) { n.nato_mafia = "det"; n.rol_for_nato_mafia = role::kargah.name; n.save_by_doctor = "det"; },
+         {"det"}, false, {guess("det", role::kargah.name, role::kargah.name), saved("det", role::kargah.name), died("det")},
          {alert_guess}, {snd::guessed_role}, none},
         {"a wrong guess changes nothing",
-         [](auto&, auto& n) { n.nato_mafia = "det"; n.rol_for_nato_mafia = sn::doctor; }, {}, false,
-         {guess("det", sn::kargah, sn::doctor)}, {alert_guess}, {snd::guessed_role}, none},
+         [](auto&, auto& n) { n.nato_mafia = "det"; n.rol_for_nato_mafia = role::doctor.name; }, {}, false,
+         {guess("det", role::kargah.name, role::doctor.name)}, {alert_guess}, {snd::guessed_role}, none},
         {"a shot at a living player cancels the guess",
-         [](auto&, auto& n) { n.shot_mafia = "cit"; n.nato_mafia = "det"; n.rol_for_nato_mafia = sn::kargah; },
-         {"cit"}, false, {shot("cit", sn::citizen1), died("cit")}, {}, {},
+         [](auto&, auto& n) { n.shot_mafia = "cit"; n.nato_mafia = "det"; n.rol_for_nato_mafia = role::kargah.name; },
+         {"cit"}, false, {shot("cit", role::citizen1.name), died("cit")}, {}, {},
          [](auto&, auto& n) { EXPECT_EQ(n.nato_mafia, ""); }},
         {"negotiation wins a plain citizen over", [](auto&, auto& n) { n.mozakere_mafia = "cit"; }, {}, false,
          {tried, chose("cit"), won_over}, {alert_negotiation}, {snd::negotiated},
          [](auto& f, auto& n) {
              const base_rol& s = *f.g.seat_of("cit");
-             EXPECT_EQ(s.name_baserol, sn::simplemafia1);
-             EXPECT_EQ(s.all_rols[0].Displayname, sn::simplemafia1);
+             EXPECT_EQ(s.name_baserol, role::simplemafia1.name);
+             EXPECT_EQ(s.all_rols[0].Displayname, role::simplemafia1.name);
              EXPECT_EQ(s.all_rols[0].nameRol, "simplemafia1");
              EXPECT_TRUE(s.all_rols[0].is_mafia_rol);
              EXPECT_EQ(s.all_rols[0].pic, "role_simplemafia3");
@@ -190,66 +189,66 @@ TEST_F(night_outcome, precedence_table) {
         {"negotiation with the doctor fails", [](auto&, auto& n) { n.mozakere_mafia = "doc"; }, {}, false,
          {tried, chose("doc")}, {alert_negotiation}, {snd::negotiated},
          [](auto& f, auto& n) {
-             EXPECT_EQ(f.g.seat_of("doc")->name_baserol, sn::doctor);
+             EXPECT_EQ(f.g.seat_of("doc")->name_baserol, role::doctor.name);
              EXPECT_FALSE(f.first_role("doc").is_mafia_rol);
              EXPECT_FALSE(n.must_alert_citizen_converted);
          }},
         {"a shot at a living player cancels the negotiation",
          [](auto&, auto& n) { n.shot_mafia = "cit2"; n.mozakere_mafia = "cit"; }, {"cit2"}, false,
-         {shot("cit2", sn::citizen2), died("cit2")}, {}, {},
+         {shot("cit2", role::citizen2.name), died("cit2")}, {}, {},
          [](auto& f, auto& n) {
              EXPECT_FALSE(f.first_role("cit").is_mafia_rol);
              EXPECT_EQ(n.mozakere_mafia, "");
          }},
         {"a guess cancels the negotiation",
-         [](auto&, auto& n) { n.nato_mafia = "det"; n.rol_for_nato_mafia = sn::doctor; n.mozakere_mafia = "cit"; }, {},
-         false, {guess("det", sn::kargah, sn::doctor)}, {alert_guess}, {snd::guessed_role},
+         [](auto&, auto& n) { n.nato_mafia = "det"; n.rol_for_nato_mafia = role::doctor.name; n.mozakere_mafia = "cit"; }, {},
+         false, {guess("det", role::kargah.name, role::doctor.name)}, {alert_guess}, {snd::guessed_role},
          [](auto& f, auto&) { EXPECT_FALSE(f.first_role("cit").is_mafia_rol); }},
         {"a shot at a player already out cancels nothing",
          [](auto& f, auto& n) { f.put_out("cit"); n.shot_mafia = "cit"; n.mozakere_mafia = "cit2"; }, {}, false,
-         {tried, chose("cit2"), won_over, shot("cit", sn::citizen1)}, {alert_negotiation}, {snd::negotiated}, none},
+         {tried, chose("cit2"), won_over, shot("cit", role::citizen1.name)}, {alert_negotiation}, {snd::negotiated}, none},
         {"a guess at a player already out does nothing",
-         [](auto& f, auto& n) { f.put_out("det"); n.nato_mafia = "det"; n.rol_for_nato_mafia = sn::kargah; n.mozakere_mafia = "cit"; },
-         {}, false, {tried, chose("cit"), won_over, guess("det", sn::kargah, sn::kargah)}, {alert_negotiation},
+         [](auto& f, auto& n) { f.put_out("det"); n.nato_mafia = "det"; n.rol_for_nato_mafia = role::kargah.name; n.mozakere_mafia = "cit"; },
+         {}, false, {tried, chose("cit"), won_over, guess("det", role::kargah.name, role::kargah.name)}, {alert_negotiation},
          {snd::negotiated}, none},
         {"the mafia's acts ended: no guess, no negotiation",
-         [](auto& f, auto& n) { f.g.mafia_act_end = true; n.nato_mafia = "det"; n.rol_for_nato_mafia = sn::kargah; n.mozakere_mafia = "cit"; },
-         {}, false, {guess("det", sn::kargah, sn::kargah)}, {}, {},
+         [](auto& f, auto& n) { f.g.mafia_act_end = true; n.nato_mafia = "det"; n.rol_for_nato_mafia = role::kargah.name; n.mozakere_mafia = "cit"; },
+         {}, false, {guess("det", role::kargah.name, role::kargah.name)}, {}, {},
          [](auto& f, auto&) { EXPECT_FALSE(f.first_role("cit").is_mafia_rol); }},
 
         // lines without an effect here, and the memories
         {"hostage and guard", [](auto&, auto& n) { n.arest_mafia = "doc"; n.protected_by_negahban = "det"; }, {}, false,
-         {hostage("doc", sn::doctor), guarded("det", sn::kargah)}, {}, {},
+         {hostage("doc", role::doctor.name), guarded("det", role::kargah.name)}, {}, {},
          [](auto&, auto& n) {
              EXPECT_EQ(n.last_arest, "doc");
              EXPECT_EQ(n.last_protected_by_negahban, "det");
          }},
         {"the guard holds the hostage-taker", [](auto&, auto& n) { n.arest_mafia = "doc"; n.protected_by_negahban = "hos"; },
-         {}, false, {hostage("doc", sn::doctor), guarded_taker("hos")}, {}, {}, none},
+         {}, false, {hostage("doc", role::doctor.name), guarded_taker("hos")}, {}, {}, none},
         {"the joker, and nobody asked", [](auto&, auto& n) { n.joker_mafia = "cit"; }, {}, false,
-         {jokered("cit", sn::citizen1, not_mafia)}, {}, {}, [](auto&, auto& n) { EXPECT_EQ(n.last_jokered, "cit"); }},
+         {jokered("cit", role::citizen1.name, not_mafia)}, {}, {}, [](auto&, auto& n) { EXPECT_EQ(n.last_jokered, "cit"); }},
         {"an inquiry about a mafia member", [](auto&, auto& n) { n.research_by_kargah = "sm"; }, {}, false,
-         {inquiry("sm", sn::simplemafia1, is_mafia)}, {}, {}, none},
+         {inquiry("sm", role::simplemafia1.name, is_mafia)}, {}, {}, none},
         {"an inquiry about a jokered citizen", [](auto&, auto& n) { n.joker_mafia = "cit"; n.research_by_kargah = "cit"; },
-         {}, false, {jokered("cit", sn::citizen1, is_mafia), inquiry("cit", sn::citizen1, is_mafia)}, {}, {}, none},
+         {}, false, {jokered("cit", role::citizen1.name, is_mafia), inquiry("cit", role::citizen1.name, is_mafia)}, {}, {}, none},
         {"an inquiry about the protected godfather",
          [](auto&, auto& n) { n.number_godfather_research = 2; n.research_by_kargah = "gf"; }, {}, false,
-         {inquiry("gf", sn::godfather, not_mafia)}, {}, {},
+         {inquiry("gf", role::godfather.name, not_mafia)}, {}, {},
          [](auto&, auto& n) {
              EXPECT_EQ(n.number_godfather_research, 1);
              EXPECT_TRUE(n.use_joker_godfather);
          }},
         {"the joker's line gives the godfather's protected answer too",
          [](auto&, auto& n) { n.joker_mafia = "cit"; n.research_by_kargah = "gf"; }, {}, false,
-         {jokered("cit", sn::citizen1, not_mafia), inquiry("gf", sn::godfather, not_mafia)}, {}, {},
+         {jokered("cit", role::citizen1.name, not_mafia), inquiry("gf", role::godfather.name, not_mafia)}, {}, {},
          [](auto&, auto& n) { EXPECT_EQ(n.number_godfather_research, 0); }},
         {"the godfather's protection used up",
          [](auto&, auto& n) { n.number_godfather_research = 0; n.research_by_kargah = "gf"; }, {}, false,
-         {inquiry("gf", sn::godfather, is_mafia)}, {}, {},
+         {inquiry("gf", role::godfather.name, is_mafia)}, {}, {},
          [](auto&, auto& n) { EXPECT_EQ(n.number_godfather_research, 0); }},
         {"the jokered godfather, protection used up",
          [](auto&, auto& n) { n.number_godfather_research = 0; n.joker_mafia = "gf"; n.research_by_kargah = "gf"; }, {},
-         false, {jokered("gf", sn::godfather, not_mafia), inquiry("gf", sn::godfather, not_mafia)}, {}, {}, none},
+         false, {jokered("gf", role::godfather.name, not_mafia), inquiry("gf", role::godfather.name, not_mafia)}, {}, {}, none},
         {"the mafia doctor saved himself", [](auto&, auto& n) { n.save_by_dr_lector_mafia = "lek"; }, {}, false, {}, {},
          {}, [](auto&, auto& n) { EXPECT_TRUE(n.dr_lector_save_self); }},
         {"a night without a choice keeps the memories",
@@ -269,16 +268,16 @@ TEST_F(night_outcome, precedence_table) {
              n.shot_mafia = "com";
              n.shot_by_takavar = "jok";
              n.nato_mafia = "det";  // cancelled by the shot
-             n.rol_for_nato_mafia = sn::kargah;
+             n.rol_for_nato_mafia = role::kargah.name;
              n.joker_mafia = "cit";
              n.save_by_doctor = "doc";
              n.research_by_kargah = "nato";
              n.shot_by_taktirandaz = "sm";
          },
          {"jok", "sm"}, true,
-         {hostage("cit2", sn::citizen2), guarded("det", sn::kargah), shot("com", sn::takavar),
-          jokered("cit", sn::citizen1, is_mafia), saved("doc", sn::doctor), inquiry("nato", sn::nato, is_mafia),
-          sniped("sm", sn::simplemafia1), fired("jok", sn::joker), died("jok"), died("sm")},
+         {hostage("cit2", role::citizen2.name), guarded("det", role::kargah.name), shot("com", role::takavar.name),
+          jokered("cit", role::citizen1.name, is_mafia), saved("doc", role::doctor.name), inquiry("nato", role::nato.name, is_mafia),
+          sniped("sm", role::simplemafia1.name), fired("jok", role::joker.name), died("jok"), died("sm")},
          {}, {}, none},
     };
 

@@ -24,18 +24,19 @@ namespace {
 
 using nlohmann::json;
 using ravi::test::window_walk;
-namespace rid = ravi::role_id;
-namespace rname = ravi::role_name;
 
 const char* const names[] = {"ali", "sara", "reza", "nima", "mina", "omid", "leila", "hadi", "sam", "zari"};
 const char* const codes[] = {"314", "271", "161", "141", "173", "223", "236", "265", "299", "331"};
 // The ten seats, as the role screen's tiles read.
-const char* const seat_tiles[] = {rname::godfather, rname::goodman,     rname::simplemafia1, rname::doctor,
-                                  rname::kargah,    rname::taktirandaz, rname::takavar,      rname::zerehpoosh,
-                                  rname::citizen1,  rname::citizen2};
+const char* const seat_tiles[] = {
+    ravi::role::godfather.name,   ravi::role::goodman.name, ravi::role::simplemafia1.name, ravi::role::doctor.name,
+    ravi::role::kargah.name,      ravi::role::taktirandaz.name, ravi::role::takavar.name, ravi::role::zerehpoosh.name,
+    ravi::role::citizen1.name,    ravi::role::citizen2.name};
 
-const char* const seat_roles[] = {rid::godfather,   rid::goodman, rid::simplemafia1, rid::doctor,   rid::kargah,
-                                  rid::taktirandaz, rid::takavar, rid::zerehpoosh,   rid::citizen1, rid::citizen2};
+const char* const seat_roles[] = {
+    ravi::role::godfather.id,   ravi::role::goodman.id, ravi::role::simplemafia1.id, ravi::role::doctor.id,
+    ravi::role::kargah.id,      ravi::role::taktirandaz.id, ravi::role::takavar.id, ravi::role::zerehpoosh.id,
+    ravi::role::citizen1.id,    ravi::role::citizen2.id};
 
 // What each role does in a night's first round: the action it taps and the
 // role it aims at. Roles not named fake a shot at the first player offered.
@@ -46,21 +47,21 @@ struct move {
 };
 const std::vector<std::vector<move>> night_plan = {
     // night 1: the mafia shoot a plain citizen, the sniper hits the simple mafia
-    {{rid::godfather, "شلیک", rid::citizen1},
-     {rid::goodman, "پیشنهاد شلیک", rid::citizen1},
-     {rid::simplemafia1, "پیشنهاد شلیک", rid::citizen1},
-     {rid::doctor, "نجات", rid::kargah},
-     {rid::kargah, "استعلام", rid::godfather},
-     {rid::taktirandaz, "شلیک", rid::simplemafia1}},
+    {{ravi::role::godfather.id, "شلیک", ravi::role::citizen1.id},
+     {ravi::role::goodman.id, "پیشنهاد شلیک", ravi::role::citizen1.id},
+     {ravi::role::simplemafia1.id, "پیشنهاد شلیک", ravi::role::citizen1.id},
+     {ravi::role::doctor.id, "نجات", ravi::role::kargah.id},
+     {ravi::role::kargah.id, "استعلام", ravi::role::godfather.id},
+     {ravi::role::taktirandaz.id, "شلیک", ravi::role::simplemafia1.id}},
     // night 2 (the godfather voted out; the sniper's one shot is spent): the
     // negotiator shoots the armoured citizen, who keeps his life
-    {{rid::goodman, "شلیک", rid::zerehpoosh},
-     {rid::doctor, "نجات", rid::doctor},
-     {rid::kargah, "استعلام", rid::goodman}},
+    {{ravi::role::goodman.id, "شلیک", ravi::role::zerehpoosh.id},
+     {ravi::role::doctor.id, "نجات", ravi::role::doctor.id},
+     {ravi::role::kargah.id, "استعلام", ravi::role::goodman.id}},
 };
 // Who the table votes out each exit vote (nullptr: nobody); the last mafia
 // voted out ends the game.
-const std::vector<const char*> vote_plan = {nullptr, rid::godfather, rid::goodman};
+const std::vector<const char*> vote_plan = {nullptr, ravi::role::godfather.id, ravi::role::goodman.id};
 
 std::string clean(QString t) {
     t.remove(QChar(0x200F)).remove(QChar(0x200E)).remove(QChar(0x2068)).remove(QChar(0x2069));
@@ -167,26 +168,26 @@ public:
         for (size_t i = 0; i < std::size(seat_tiles); ++i) {
             const char* role = seat_roles[i];
             // The shield taken on night 2 left a plain citizen.
-            const std::string shown = role == std::string(rid::zerehpoosh) ? rname::citizen4 : seat_tiles[i];
+            const std::string shown = role == std::string(ravi::role::zerehpoosh.id) ? ravi::role::citizen4.name : seat_tiles[i];
             lines.push_back(shown + ":" + p(role));
         }
         const std::vector<std::string> game = {
             "اقدامات بازی به ترتیب زیر",
-            "تیم مافیا به " + p(rid::citizen1) + " با نقش: (" + rname::citizen1 + ") شلیک کرد",
-            "دکتر " + p(rid::kargah) + " را با نقش (" + rname::kargah + ") نجات داد",
-            "کارگاه استعلام " + p(rid::godfather) + " را با نقش (" + rname::godfather + ") گرفت و مافیا  نیست",
-            "تک تیرانداز به " + p(rid::simplemafia1) + " با نقش: (" + rname::simplemafia1 + ") شلیک کرد",
-            p(rid::simplemafia1) + " کشته شد",
-            p(rid::citizen1) + " کشته شد",
+            "تیم مافیا به " + p(ravi::role::citizen1.id) + " با نقش: (" + ravi::role::citizen1.name + ") شلیک کرد",
+            "دکتر " + p(ravi::role::kargah.id) + " را با نقش (" + ravi::role::kargah.name + ") نجات داد",
+            "کارگاه استعلام " + p(ravi::role::godfather.id) + " را با نقش (" + ravi::role::godfather.name + ") گرفت و مافیا  نیست",
+            "تک تیرانداز به " + p(ravi::role::simplemafia1.id) + " با نقش: (" + ravi::role::simplemafia1.name + ") شلیک کرد",
+            p(ravi::role::simplemafia1.id) + " کشته شد",
+            p(ravi::role::citizen1.id) + " کشته شد",
             "---- پایان شب 1----",
-            "رای خروج برای " + p(rid::godfather) + "(" + rname::godfather + ")و انتخاب کارت آخر",
-            p(rid::godfather) + " از بازی خارج شد",
-            "تیم مافیا به " + p(rid::zerehpoosh) + " با نقش: (" + rname::citizen4 + ") شلیک کرد",
-            "دکتر " + p(rid::doctor) + " را با نقش (" + rname::doctor + ") نجات داد",
-            "کارگاه استعلام " + p(rid::goodman) + " را با نقش (" + rname::goodman + ") گرفت و مافیا  هست",
+            "رای خروج برای " + p(ravi::role::godfather.id) + "(" + ravi::role::godfather.name + ")و انتخاب کارت آخر",
+            p(ravi::role::godfather.id) + " از بازی خارج شد",
+            "تیم مافیا به " + p(ravi::role::zerehpoosh.id) + " با نقش: (" + ravi::role::citizen4.name + ") شلیک کرد",
+            "دکتر " + p(ravi::role::doctor.id) + " را با نقش (" + ravi::role::doctor.name + ") نجات داد",
+            "کارگاه استعلام " + p(ravi::role::goodman.id) + " را با نقش (" + ravi::role::goodman.name + ") گرفت و مافیا  هست",
             "---- پایان شب 2----",
-            "رای خروج برای " + p(rid::goodman) + "(" + rname::goodman + ")و انتخاب کارت آخر",
-            p(rid::goodman) + " از بازی خارج شد",
+            "رای خروج برای " + p(ravi::role::goodman.id) + "(" + ravi::role::goodman.name + ")و انتخاب کارت آخر",
+            p(ravi::role::goodman.id) + " از بازی خارج شد",
         };
         lines.insert(lines.end(), game.begin(), game.end());
         return lines;
