@@ -13,6 +13,10 @@ for size in 450x900 1280x800; do
   w=${size%x*}; h=${size#*x}
   { echo "{\"size\": [$w, $h]}"; sed "s|OUT/|$out/|" docs/screenshots/screens.jsonl; } |
     QT_QPA_PLATFORM=offscreen "$build/tools/ravi-shot/ravi-shot" >/dev/null
+  # The night's first turn with the vote's alert still open: from the vote prompt on.
+  { echo "{\"size\": [$w, $h]}"; sed '/OUT\/vote_prompt.png/q' docs/screenshots/screens.jsonl;
+    cat docs/screenshots/night_alert.jsonl; } | sed "s|OUT/|$out/|" |
+    QT_QPA_PLATFORM=offscreen "$build/tools/ravi-shot/ravi-shot" >/dev/null
   rm -rf "$build/tests/ui/shots"
   RAVI_VIEW_SIZE=$size QT_QPA_PLATFORM=offscreen "$build/tests/ui/ravi-ui-tests" \
     --gtest_filter='*night*:*result*:*card*:*gun*:services_view_test.*:*end*:*saved_game*' >/dev/null 2>&1 || true

@@ -17,6 +17,13 @@ Window {
 
     Binding { target: Theme; property: "windowWidth"; value: window.width }
     Binding { target: Theme; property: "windowHeight"; value: window.height }
+    // The night screen is up (a turn, its code panel over it, the result), or
+    // the night's picture is the background (bg_4: between its screens).
+    Binding {
+        target: Theme
+        property: "nightMode"
+        value: Game.control("panel_act_night").shown || Game.control("bg_img").pic === "bg_4"
+    }
 
     // Escape, or the phone's back key, closes the panel on top or goes back,
     // wherever the game has a way back: the first of these a person could

@@ -20,7 +20,7 @@ Item {
             anchors.top: parent.top
             width: parent.width
             height: Theme.line
-            color: Theme.amberDeep
+            color: Theme.nightMode ? Theme.nightLine : Theme.amberDeep
         }
     }
 
@@ -57,9 +57,10 @@ Item {
                     width: column.width
                     height: Math.max(Theme.touchSmall, message_.implicitHeight + 2 * Theme.gapSmall)
                     radius: Theme.radiusSmall
-                    color: Theme.sand
+                    // By night a dark card with muted text: same message, no lit sand.
+                    color: Theme.nightMode ? Theme.night : Theme.sand
                     border.width: Theme.line
-                    border.color: Theme.amberDeep
+                    border.color: Theme.nightMode ? Theme.nightLine : Theme.amberDeep
                     Accessible.role: Accessible.AlertMessage
                     Accessible.name: card.message
 
@@ -78,7 +79,7 @@ Item {
                         anchors.leftMargin: Theme.gap
                         anchors.rightMargin: Theme.gapSmall
                         plain: card.message
-                        color: Theme.textOnLight
+                        color: Theme.nightMode ? Theme.textMuted : Theme.textOnLight
                         font.pixelSize: Theme.fontBody
                         Accessible.ignored: true
                     }
@@ -91,7 +92,7 @@ Item {
                         glyph: "close"
                         glyphOnly: true
                         round: true
-                        tone: "onLight"
+                        tone: Theme.nightMode ? "quiet" : "onLight"
                         fontSize: Theme.px(52)
                         implicitWidth: Theme.touchSmall
                         implicitHeight: Theme.touchSmall

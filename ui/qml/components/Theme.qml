@@ -18,6 +18,11 @@ QtObject {
     // (a third wider than a phone's) centred on a wide window.
     readonly property real columnWidth: Math.min(windowWidth, Math.round(1440 * scale))
 
+    // Night turns (the night round, its review and result): Main.qml sets it.
+    // What shows over the night screen then stays dark and quiet, so a
+    // player acting at the table does not light the room.
+    property bool nightMode: false
+
     readonly property string fontFamily: "Vazirmatn"
 
     // Night: deep indigo and navy.
