@@ -23,6 +23,9 @@ Overlay {
     // The large countdown has counted down to 0 (not merely reset to it).
     readonly property bool ended: challengeLive ? chaleshEnded : talkEnded
     onEndedChanged: if (ended && visible) pulse.restart()
+    // Before a speaker starts the label reads 0 too: drawn quiet, so it is
+    // never taken for time that ran out.
+    readonly property bool idle: !challengeLive && !ended && (talkTimer.text === "0" || talkTimer.text === "")
 
     Connections {
         target: root.talkTimer
@@ -76,8 +79,9 @@ Overlay {
                 height: width
                 radius: width / 2
                 color: root.ended ? "#c0400d18" : "#66141a42"
-                border.width: Theme.px(14)
-                border.color: root.ended ? Theme.crimson : (root.challengeLive ? Theme.teal : Theme.amber)
+                border.width: root.idle ? Theme.px(6) : Theme.px(14)
+                border.color: root.ended ? Theme.crimson : root.idle ? Theme.nightLine
+                                                         : (root.challengeLive ? Theme.teal : Theme.amber)
 
                 RText {
                     id: seconds
@@ -87,12 +91,12 @@ Overlay {
                     anchors.verticalCenterOffset: -dial.height * 0.04
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    font.pixelSize: Math.round(dial.height * 0.5)
+                    font.pixelSize: Math.round(dial.height * (root.idle ? 0.3 : 0.5))
                     font.bold: true
                     wrapMode: Text.NoWrap
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: Theme.fontLarge
-                    color: root.ended ? "#ffb3ba" : (root.challengeLive ? "#9fe3d8" : Theme.amber)
+                    color: root.ended ? "#ffb3ba" : root.idle ? Theme.textMuted : (root.challengeLive ? "#9fe3d8" : Theme.amber)
                     Accessible.name: (root.challengeLive ? "زمان چالش: " : "زمان صحبت: ") + plain + " ثانیه"
                 }
                 RText {
