@@ -24,6 +24,7 @@ Overlay {
             digits: true
             label: caption.plain
             Layout.preferredWidth: Theme.px(200)
+            Layout.preferredHeight: Theme.touchSmall
         }
     }
 
@@ -31,13 +32,15 @@ Overlay {
         strong: true
         anchors.fill: parent
         anchors.margins: Theme.margin
-        anchors.topMargin: Theme.px(70)
-        anchors.bottomMargin: Theme.px(70)
+        // On a short window (1280x800) every row counts: thin edges and
+        // spacing, so the whole list fits without scrolling.
+        anchors.topMargin: Theme.gap
+        anchors.bottomMargin: Theme.gap
 
         ColumnLayout {
             anchors.fill: parent
             anchors.margins: Theme.margin
-            spacing: Theme.gap
+            spacing: Theme.gapSmall
 
             RText {
                 Layout.fillWidth: true
@@ -60,7 +63,7 @@ Overlay {
                 ColumnLayout {
                     id: list
                     width: flick.width
-                    spacing: Theme.gapSmall
+                    spacing: Theme.px(8)
 
                     RToggle { ctl: "toggle_automatic_rol"; text: "پخش خودکار نقش ها"; Layout.fillWidth: true }
                     RToggle { ctl: "toggle_lastcard"; text: "کارت حرکت آخر"; Layout.fillWidth: true }
@@ -70,8 +73,6 @@ Overlay {
 
                     Rectangle {
                         Layout.fillWidth: true
-                        Layout.topMargin: Theme.gapSmall
-                        Layout.bottomMargin: Theme.gapSmall
                         height: Theme.line
                         color: Theme.nightLine
                     }
