@@ -18,14 +18,15 @@ Overlay {
         anchors.fill: parent
         anchors.margins: Theme.margin
         anchors.topMargin: root.headerHeight
-        anchors.bottomMargin: Theme.px(80)
-        spacing: Theme.gap
+        anchors.bottomMargin: Theme.gap
+        // Tight around the log: it takes what the rest leaves.
+        spacing: Theme.gapSmall
 
         RText {
             ctl: "txt_result_game"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.px(120)
+            font.pixelSize: Theme.px(96)
             font.bold: true
             color: Theme.amber
             Accessible.role: Accessible.Heading
@@ -39,9 +40,9 @@ Overlay {
                 id: view
                 readonly property string ctl: "content_all_act"
                 anchors.fill: parent
-                anchors.margins: Theme.gap
+                anchors.margins: Theme.gapSmall
                 clip: true
-                spacing: Theme.px(6)
+                spacing: Theme.px(4)
                 model: root.lines.rows
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar { }
@@ -50,7 +51,7 @@ Overlay {
                     required property var row
                     required property int rowIndex
                     width: ListView.view.width
-                    height: text.implicitHeight + Theme.gap
+                    height: text.implicitHeight + Theme.gapSmall
                     Rectangle {
                         anchors.fill: parent
                         radius: Theme.radiusSmall
@@ -75,6 +76,7 @@ Overlay {
         RButton {
             ctl: "btn_end_new_game"
             Layout.fillWidth: true
+            implicitHeight: Theme.touchSmall
             text: "بازی جدید با همین بازیکنان"
             glyph: "play"
             fontSize: Theme.fontLarge
@@ -82,12 +84,14 @@ Overlay {
         RButton {
             ctl: "btn_copy_log"
             Layout.fillWidth: true
+            implicitHeight: Theme.touchSmall
             text: "کپی گزارش بازی برای اشتراک"
             tone: "quiet"
         }
         RButton {
             ctl: "btn_end_home"
             Layout.fillWidth: true
+            implicitHeight: Theme.touchSmall
             text: "صفحه‌ی اصلی"
             glyph: "home"
             tone: "quiet"

@@ -39,8 +39,9 @@ Item {
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: Theme.margin
-        anchors.topMargin: Theme.px(80)
-        spacing: Theme.gap
+        anchors.topMargin: Theme.gap
+        // Tight between the rows: the grid of tiles takes what is left.
+        spacing: Theme.gapSmall
 
         Card {
             Layout.fillWidth: true
@@ -92,7 +93,7 @@ Item {
             // As many tiles a row as the width has room for, three on a phone.
             readonly property int columns: Math.max(2, Math.floor(width / Theme.px(300)))
             cellWidth: Math.floor(width / columns)
-            cellHeight: Math.round(cellWidth * 1.22)
+            cellHeight: Math.round(cellWidth * 0.95)
             model: root.tiles.rows
             boundsBehavior: Flickable.StopAtBounds
             // A commit rebuilds the grid with fewer tiles: stay where the eye was.
@@ -147,7 +148,6 @@ Item {
         Rectangle {
             visible: !root.prevActs && root.seat > 0
             Layout.fillWidth: true
-            Layout.topMargin: -Theme.gapSmall
             implicitHeight: prevHint.implicitHeight + 2 * Theme.gapSmall
             radius: Theme.radiusSmall
             color: Theme.cardStrong
@@ -164,8 +164,8 @@ Item {
         GridLayout {
             Layout.fillWidth: true
             columns: 3
-            rowSpacing: Theme.gap
-            columnSpacing: Theme.gap
+            rowSpacing: Theme.gapSmall
+            columnSpacing: Theme.gapSmall
             Small { ctl: "btn_show_selected_rol"; text: "انتخاب‌ها"; glyph: "list" }
             Small { ctl: "btn_save_rols"; text: "ذخیره"; glyph: "save" }
             Small { ctl: "btn_load_rol"; text: "بارگذاری"; glyph: "load" }
