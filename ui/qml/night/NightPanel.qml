@@ -76,9 +76,12 @@ Overlay {
                 id: rows
                 readonly property string ctl: "content_act_night"
                 visible: root.list.shown
-                anchors.fill: parent
-                // Rows under an open action sheet can be scrolled up above it.
-                bottomMargin: sheet.visible ? sheet.height + Theme.gap : 0
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                // The list ends above an open action sheet: no row lies under it.
+                anchors.bottom: sheet.visible ? sheet.top : parent.bottom
+                anchors.bottomMargin: sheet.visible ? Theme.gapSmall : 0
                 clip: true
                 spacing: Theme.gapSmall
                 model: root.targets.rows
