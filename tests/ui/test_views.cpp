@@ -211,6 +211,25 @@ TEST_F(view_test, text_is_drawn_in_vazirmatn) {
     EXPECT_GT(checked, 0);
 }
 
+// A player's name is shown as he typed it, never read as markup.
+TEST_F(view_test, a_name_that_looks_like_markup_is_shown_as_typed) {
+    g.players = {"<b>Ali</b>", "<img src=x>"};
+    g.players_pass = {"111", "222"};
+    touch("btn_open_users");
+    int named = 0;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* it) {
+        if (!it->isVisible()) return;
+        const QString text = it->property("text").toString();
+        if (it->inherits("QQuickText") && text.contains(QLatin1Char('<'))) {
+            EXPECT_EQ(it->property("textFormat").toInt(), 0) << text.toStdString();  // Text.PlainText
+            if (text.contains(QStringLiteral("<b>Ali</b>"))) ++named;
+        }
+        for (auto* k : it->childItems()) walk(k);
+    };
+    walk(v.window()->contentItem());
+    EXPECT_GT(named, 0);
+}
+
 // A keyboard does what the screen's keys do: Enter adds the typed player,
 // the code panel takes digits, Backspace and Enter, Escape goes back.
 TEST_F(view_test, a_keyboard_adds_a_player_types_his_code_and_goes_back) {

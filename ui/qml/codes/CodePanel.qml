@@ -124,6 +124,7 @@ Overlay {
                 visible: root.reveal
                 anchors.centerIn: parent
                 text: root.typed.text
+                textFormat: Text.PlainText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.px(120)
                 font.bold: true

@@ -101,6 +101,7 @@ Item {
             id: label
             visible: !root.glyphOnly && root.text !== ""
             text: Theme.rtl(root.text)
+            textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: root.fontSize
             font.bold: true

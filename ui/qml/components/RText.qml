@@ -11,6 +11,8 @@ Text {
     property string plain: control ? control.text : ""
 
     text: Theme.rtl(plain)
+    // Names come from players: never read them as markup.
+    textFormat: Text.PlainText
     visible: control ? control.shown : true
     color: Theme.text
     font.family: Theme.fontFamily

@@ -33,6 +33,7 @@ ListRow {
             id: chipText
             anchors.centerIn: parent
             text: Theme.rtl(chip.label)
+            textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
             font.bold: chip.decided
