@@ -12,31 +12,13 @@
 #include "core/catalogue.h"
 #include "done.h"
 #include "ui/headless_view.h"
+#include "view_fixture.h"
 
 namespace {
 
 using namespace ravi;
 
-struct card_gun_views : ::testing::Test {
-    headless_view v;
-    game_ctrl& g = v.g;
-
-    void SetUp() override {
-        QDir().mkpath(QStringLiteral(RAVI_SHOTS_DIR));
-        ASSERT_TRUE(v.start()) << v.error().toStdString();
-    }
-    void shot(const char* name) {
-        EXPECT_TRUE(v.shot(QStringLiteral(RAVI_SHOTS_DIR "/%1.png").arg(QLatin1String(name)))) << name;
-    }
-    QQuickItem* shown_item(const char* ctl) {
-        QCoreApplication::processEvents();
-        QQuickItem* it = v.item_for(QLatin1String(ctl));
-        EXPECT_NE(it, nullptr) << ctl;
-        if (it) {
-            EXPECT_TRUE(it->isVisible()) << ctl;
-        }
-        return it;
-    }
+struct card_gun_views : test::view_fixture {
     void click_at(QQuickItem* it, qreal y) {
         QTest::mouseClick(v.window(), Qt::LeftButton, Qt::NoModifier, it->mapToScene(QPointF(it->width() / 2, y)).toPoint());
     }

@@ -11,20 +11,11 @@
 
 #include "core/catalogue.h"
 #include "ui/headless_view.h"
+#include "view_fixture.h"
 
 namespace {
 
-struct night_view : ::testing::Test {
-    ravi::headless_view v;
-    ravi::game_ctrl& g = v.g;
-
-    void SetUp() override {
-        QDir().mkpath(QStringLiteral(RAVI_SHOTS_DIR));
-        ASSERT_TRUE(v.start()) << v.error().toStdString();
-    }
-    void shot(const char* name) {
-        EXPECT_TRUE(v.shot(QStringLiteral(RAVI_SHOTS_DIR "/%1.png").arg(QLatin1String(name)))) << name;
-    }
+struct night_view : ravi::test::view_fixture {
 
     static void walk(QQuickItem* it, const std::function<void(QQuickItem*)>& f) {
         f(it);

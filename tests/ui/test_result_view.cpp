@@ -11,18 +11,16 @@
 #include "core/catalogue.h"
 #include "done.h"
 #include "ui/headless_view.h"
+#include "view_fixture.h"
 
 namespace {
 
 using namespace ravi;
 
-struct result_view : ::testing::Test {
-    headless_view v;
-    game_ctrl& g = v.g;
-
+struct result_view : test::view_fixture {
     void SetUp() override {
-        QDir().mkpath(QStringLiteral(RAVI_SHOTS_DIR));
-        ASSERT_TRUE(v.start()) << v.error().toStdString();
+        view_fixture::SetUp();
+        if (HasFatalFailure()) return;
         // Godfather, plain mafia member, doctor, commando, two citizens and the sniper.
         g.players = {"Ali", "Sara", "Reza", "Nima", "Pari", "Mina", "Kian"};
         g.players_pass = {"111", "222", "333", "444", "555", "666", "777"};
@@ -42,9 +40,6 @@ struct result_view : ::testing::Test {
         g.all_act_night_ctrl.nm_takavar_shot = 1;
         g.toggle_plpass.on = false;
         g.show_panel(main_panel::game);
-    }
-    void shot(const char* name) {
-        EXPECT_TRUE(v.shot(QStringLiteral(RAVI_SHOTS_DIR "/%1.png").arg(QLatin1String(name)))) << name;
     }
     QQuickItem* item(const char* ctl) {
         QCoreApplication::processEvents();

@@ -19,22 +19,11 @@
 #include "done.h"
 #include "ui/headless_view.h"
 #include "ui/look.h"
+#include "view_fixture.h"
 
 namespace {
 
-struct view_test : ::testing::Test {
-    ravi::headless_view v;
-    ravi::game_ctrl& g = v.g;
-
-    void SetUp() override {
-        QDir().mkpath(QStringLiteral(RAVI_SHOTS_DIR));
-        ASSERT_TRUE(v.start()) << v.error().toStdString();
-    }
-
-    void shot(const char* name) {
-        EXPECT_TRUE(v.shot(QStringLiteral(RAVI_SHOTS_DIR "/%1.png").arg(QLatin1String(name)))) << name;
-    }
-
+struct view_test : ravi::test::view_fixture {
     // The middle of the item showing control `ctl`, in window coordinates.
     QPoint centre_of(const char* ctl) {
         QCoreApplication::processEvents();
