@@ -35,6 +35,23 @@ struct episode {
     int scene;
 };
 
+// Opens the episode's scene: the roster loaded (3), or a stored table dealt
+// into a game (1, 2). Playing on is likelier than looking round, so the walk
+// gets through the day.
+void open_scene(window_walk& w, int scene, bool favour_roster) {
+    if (scene == 3) {
+        for (const char* b : {"btn_open_users", "btn_load_players"}) ASSERT_EQ(w.both({{"click", b}}), "") << b;
+        if (favour_roster) w.favour = {"base_pl_name", "inp_pl_name", "btn_add_player"};
+    } else if (scene > 0) {
+        for (const char* b : {"btn_open_users", "btn_load_players", "btn_home_users", "btn_open_rol", "btn_load_rol",
+                              "btn_home_rols", "btn_new_game", "btn_start_new_game"})
+            ASSERT_EQ(w.both({{"click", b}}), "") << b;
+        w.favour = {"btn_show_rol", "btn_show_nextrol", "btn_next_talk", "btn_talk", "btn_chalesh",
+                    "content_night", "btn_vote_yes", "btn_no_exit_vote"};
+    }
+}
+
+
 struct window_taps : ::testing::TestWithParam<QSize> {};
 
 TEST_P(window_taps, random_taps_do_what_the_table_says) {
@@ -48,17 +65,8 @@ TEST_P(window_taps, random_taps_do_what_the_table_says) {
         if (ep.scene > 0) w.preload([&](auto& s) { stored_table(s, ep.scene == 2); });
         const std::string err = w.start();
         ASSERT_EQ(err, "");
-        if (ep.scene == 3) {
-            for (const char* b : {"btn_open_users", "btn_load_players"}) ASSERT_EQ(w.both({{"click", b}}), "") << b;
-            w.favour = {"base_pl_name", "inp_pl_name", "btn_add_player"};
-        } else if (ep.scene > 0) {
-            for (const char* b : {"btn_open_users", "btn_load_players", "btn_home_users", "btn_open_rol", "btn_load_rol",
-                                  "btn_home_rols", "btn_new_game", "btn_start_new_game"})
-                ASSERT_EQ(w.both({{"click", b}}), "") << b;
-            // Playing on is likelier than looking round, so the walk gets through the day.
-            w.favour = {"btn_show_rol", "btn_show_nextrol", "btn_next_talk", "btn_talk", "btn_chalesh",
-                        "content_night", "btn_vote_yes", "btn_no_exit_vote"};
-        }
+        open_scene(w, ep.scene, true);
+        if (HasFatalFailure()) return;
         for (int i = 0; i < ep.steps; ++i) {
             const std::string fault = w.step();
             ASSERT_EQ(fault, "") << "seed " << seed << ", step " << i << " of " << ep.name << "\n" << w.history_text();
@@ -102,15 +110,8 @@ TEST(window_reader, random_presses_over_the_accessibility_bus_do_what_they_say) 
         if (ep.scene > 0) w.preload([&](auto& s) { stored_table(s, ep.scene == 2); });
         ASSERT_EQ(w.start(), "");
         ASSERT_EQ(w.start_reader(), "");
-        if (ep.scene == 3) {
-            for (const char* b : {"btn_open_users", "btn_load_players"}) ASSERT_EQ(w.both({{"click", b}}), "") << b;
-        } else if (ep.scene > 0) {
-            for (const char* b : {"btn_open_users", "btn_load_players", "btn_home_users", "btn_open_rol", "btn_load_rol",
-                                  "btn_home_rols", "btn_new_game", "btn_start_new_game"})
-                ASSERT_EQ(w.both({{"click", b}}), "") << b;
-            w.favour = {"btn_show_rol", "btn_show_nextrol", "btn_next_talk", "btn_talk", "btn_chalesh",
-                        "content_night", "btn_vote_yes", "btn_no_exit_vote"};
-        }
+        open_scene(w, ep.scene, false);
+        if (HasFatalFailure()) return;
         for (int i = 0; i < ep.steps; ++i) {
             const std::string fault = w.reader_step();
             ASSERT_EQ(fault, "") << "seed " << seed << ", press " << i << " of " << ep.name << "\n" << w.history_text();
