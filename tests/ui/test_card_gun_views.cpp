@@ -47,21 +47,8 @@ struct card_gun_views : test::view_fixture {
     }
     // Six players already dealt, standing on the game panel.
     void deal(std::vector<int> roles) {
-        g.players = {"Ali", "Sara", "Reza", "Nima", "Pari", "Mina"};
-        g.players_pass = {"111", "222", "333", "444", "555", "666"};
-        g.all_rols_game.clear();
-        for (size_t i = 0; i < roles.size(); ++i) {
-            base_rol s;
-            s.all_rols.push_back(catalogue_roles()[static_cast<size_t>(roles[i])]);
-            s.name_baserol = s.all_rols.front().Displayname;
-            s.name_player = g.players[i];
-            g.all_rols_game.push_back(s);
-        }
-        g.selected_rols_game = g.all_rols_game;
-        g.all_act_night_ctrl = night_controller{};
-        g.all_act_night_ctrl.game_started = true;
+        seat_at_game({"Ali", "Sara", "Reza", "Nima", "Pari", "Mina"}, roles);
         g.all_act_night_ctrl.lastcard_game = g.base_last_card;
-        g.show_panel(main_panel::game);
     }
 };
 

@@ -22,24 +22,10 @@ struct result_view : test::view_fixture {
         view_fixture::SetUp();
         if (HasFatalFailure()) return;
         // Godfather, plain mafia member, doctor, commando, two citizens and the sniper.
-        g.players = {"Ali", "Sara", "Reza", "Nima", "Pari", "Mina", "Kian"};
-        g.players_pass = {"111", "222", "333", "444", "555", "666", "777"};
-        g.all_rols_game.clear();
-        const int roles[] = {0, 6, 9, 13, 16, 17, 12};
-        for (size_t i = 0; i < g.players.size(); ++i) {
-            base_rol s;
-            s.all_rols.push_back(catalogue_roles()[static_cast<size_t>(roles[i])]);
-            s.name_baserol = s.all_rols.front().Displayname;
-            s.name_player = g.players[i];
-            g.all_rols_game.push_back(s);
-        }
-        g.selected_rols_game = g.all_rols_game;
-        g.all_act_night_ctrl = night_controller{};
-        g.all_act_night_ctrl.game_started = true;
+        seat_at_game({"Ali", "Sara", "Reza", "Nima", "Pari", "Mina", "Kian"}, {0, 6, 9, 13, 16, 17, 12});
         g.all_act_night_ctrl.remain_estelam = 2;
         g.all_act_night_ctrl.nm_takavar_shot = 1;
         g.toggle_plpass.on = false;
-        g.show_panel(main_panel::game);
     }
     QQuickItem* item(const char* ctl) {
         QCoreApplication::processEvents();

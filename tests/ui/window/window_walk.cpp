@@ -537,14 +537,7 @@ std::string window_walk::step() {
     ++steps_done;
     if (twin.chk_game_run()) phases_seen.insert(twin.nm_night);
 
-    // Let the clock run now and then: countdowns, the reveal's waits.
-    const auto r = rng_() % 20;
-    const int64_t dt = r < 12 ? 0 : r < 17 ? 100 + static_cast<int64_t>(rng_() % 1400) : 1500 + static_cast<int64_t>(rng_() % 3000);
-    if (dt > 0) {
-        advance_both(dt);
-        history_.back() += "  +" + std::to_string(dt) + "ms";
-    }
-    return check();
+    return let_time_pass_and_check();
 }
 
 std::string window_walk::check() {
@@ -833,6 +826,11 @@ std::string window_walk::reader_step() {
         ++steps_done;
         if (twin.chk_game_run()) phases_seen.insert(twin.nm_night);
     }
+    return let_time_pass_and_check();
+}
+
+// Lets the clock run now and then (countdowns, the reveal's waits), then checks both games.
+std::string window_walk::let_time_pass_and_check() {
     const auto r = rng_() % 20;
     const int64_t dt = r < 12 ? 0 : r < 17 ? 100 + static_cast<int64_t>(rng_() % 1400) : 1500 + static_cast<int64_t>(rng_() % 3000);
     if (dt > 0) {

@@ -112,6 +112,7 @@ private:
     std::string apply(bindings& ui, const std::function<void(int64_t)>& advance, const nlohmann::json& cmd);
     std::string apply_twin(const nlohmann::json& cmd);
     void advance_both(int64_t ms);
+    std::string let_time_pass_and_check();
     nlohmann::json snapshot(const bindings& ui, const game_ctrl& g, const headless::headless_platform& hp) const;
     std::string compare();
     std::string views_match();
