@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/qt_http.h"
+#include "spin_until.h"
 
 namespace {
 
@@ -36,16 +37,7 @@ struct raw_server {
     std::string url() const { return "http://127.0.0.1:" + std::to_string(server.serverPort()) + "/x"; }
 };
 
-bool spin_until(const std::function<bool()>& done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(1);
-    }
-    return true;
-}
+using ravi::test::spin_until;
 
 // One GET, the event loop run until its answer (10 s at most); `answers` counts what came.
 ravi::http_response get_once(ravi::qt::qt_http& http, const std::string& url, int& answers) {

@@ -11,6 +11,7 @@
 #include "platform/qt/qt_http.h"
 #include "tests/services/net/certificates.h"
 #include "tests/services/net/local_server.h"
+#include "tests/spin_until.h"
 
 namespace ravi::test {
 
@@ -18,18 +19,6 @@ namespace ravi::test {
 inline const test_certificates& certificates() {
     static const test_certificates certs;
     return certs;
-}
-
-// Runs the event loop until done() holds or ms have passed; false on time out.
-template <class P> bool spin_until(P done, int ms = 10000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(1);
-    }
-    return true;
 }
 
 struct answer_box {
