@@ -49,12 +49,17 @@ std::string twenty_seats_json() {
     return a.dump();
 }
 
+// A saved roster of n players with their codes, and a saved set of twenty seats.
+void store_table(ravi::headless::headless_platform& hp, int n) {
+    hp.store.set_string("players", roster_json(n, false));
+    hp.store.set_string("playerspass", roster_json(n, true));
+    hp.store.set_string("rols", twenty_seats_json());
+}
+
 // A saved roster of 40 players and a saved set of 20 seats, loaded.
 void load_roster_40_and_seats_20(benchmark::State& state) {
     ravi::headless::headless_platform hp;
-    hp.store.set_string("players", roster_json(40, false));
-    hp.store.set_string("playerspass", roster_json(40, true));
-    hp.store.set_string("rols", twenty_seats_json());
+    store_table(hp, 40);
     ravi::game_ctrl g(hp.view);
     g.start_up();
     for (auto _ : state) {
@@ -69,9 +74,7 @@ BENCHMARK(load_roster_40_and_seats_20)->Unit(benchmark::kMicrosecond);
 // Twenty players dealt at random into twenty seats, the game started and phase 0 dispatched.
 void deal_20_and_start(benchmark::State& state) {
     ravi::headless::headless_platform hp;
-    hp.store.set_string("players", roster_json(20, false));
-    hp.store.set_string("playerspass", roster_json(20, true));
-    hp.store.set_string("rols", twenty_seats_json());
+    store_table(hp, 20);
     ravi::game_ctrl g(hp.view);
     g.start_up();
     g.load_players();
@@ -89,9 +92,7 @@ BENCHMARK(deal_20_and_start)->Unit(benchmark::kMicrosecond);
 // and the next player's target list rebuilt, markers and all.
 void night_next_player_list_20(benchmark::State& state) {
     ravi::headless::headless_platform hp;
-    hp.store.set_string("players", roster_json(20, false));
-    hp.store.set_string("playerspass", roster_json(20, true));
-    hp.store.set_string("rols", twenty_seats_json());
+    store_table(hp, 20);
     ravi::game_ctrl g(hp.view);
     g.start_up();
     g.toggle_plpass.on = false;
