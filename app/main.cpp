@@ -106,6 +106,6 @@ int main(int argc, char** argv) {
     });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&game] { game.save_game_now(); });
 
-    if (probes.any()) probes.install(*window, host);
+    if (probes.any()) probes.install({*window, host, plat.clock, table, bridge});
     return app.exec();
 }

@@ -22,19 +22,20 @@ bool probes::parse(int argc, char** argv) {
         if (a == "--first-frame-exit") first_frame_exit = true;
         else if (a == "--screenshot" && i + 1 < argc) screenshot = QString::fromLocal8Bit(argv[++i]);
         else if (a == "--idle-probe" && i + 1 < argc) idle_probe_s = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--screens-probe" && i + 1 < argc) screens_probe_games = std::max(1, std::atoi(argv[++i]));
         else return false;
     }
     return true;
 }
 
-void probes::install(QQuickWindow& window, const qt::sched_host& host) const {
+void probes::install(const app_parts& app) const {
     const probes p = *this;
-    QQuickWindow* w = &window;
-    const qt::sched_host* h = &host;
+    QQuickWindow* w = &app.window;
+    const qt::sched_host* h = &app.host;
     // frameSwapped may come from the render thread; the work is done on the main one.
     QObject::connect(
         w, &QQuickWindow::frameSwapped, qApp,
-        [p, w, h] {
+        [p, w, h, app] {
             if (p.first_frame_exit) {
                 std::printf("first frame: %.1f ms after process start, resident %lld kB"
                             " (main() at %.1f ms, views loaded in %.1f ms)\n",
@@ -48,6 +49,13 @@ void probes::install(QQuickWindow& window, const qt::sched_host& host) const {
                     QCoreApplication::exit(1);
                     return;
                 }
+            }
+            if (p.screens_probe_games > 0) {
+                // Off this frame's handler: the probe runs the event loop itself.
+                QTimer::singleShot(0, qApp, [app, p] {
+                    QCoreApplication::exit(run_screens_probe(app, p.screens_probe_games) ? 0 : 1);
+                });
+                return;
             }
             if (p.idle_probe_s <= 0) {
                 QCoreApplication::quit();

@@ -22,10 +22,13 @@ namespace ravi::qt {
 class qt_clock : public clock_source {
 public:
     qt_clock() { timer_.start(); }
-    int64_t now_ms() const override { return timer_.elapsed(); }
+    int64_t now_ms() const override { return timer_.elapsed() + skipped_; }
+    // Moves the clock on at once (the screens' probe plays whole games without waiting them out).
+    void skip(int64_t ms) { skipped_ += ms; }
 
 private:
     QElapsedTimer timer_;
+    int64_t skipped_ = 0;
 };
 
 class qt_random : public random_source {
