@@ -21,6 +21,23 @@
 
 Q_IMPORT_QML_PLUGIN(RaviPlugin)
 
+namespace {
+// Portrait, the phone's 1:2, as tall as the screen allows (never taller than
+// 900) and centred on it; resizable from there to any size. A phone shows
+// the window full screen instead.
+QRect window_geometry() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+#if defined(Q_OS_ANDROID)
+    if (screen) return QRect(QPoint(0, 0), screen->size());
+#endif
+    if (!screen) return QRect(0, 0, 450, 900);
+    const QRect room = screen->availableGeometry();
+    const int height = std::max(480, std::min(900, room.height() - 60));
+    const int width = std::min(room.width(), height / 2);
+    return QRect(room.center() - QPoint(width / 2, height / 2), QSize(width, height));
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     ravi::app::probes probes;
     probes.main_ms = ravi::qt::ms_since_process_start();
@@ -68,6 +85,10 @@ int main(int argc, char** argv) {
 
     QQmlApplicationEngine engine;
     ravi::prepare_engine(engine);
+    // The views are made at the window's size, so they are laid out and their
+    // pictures drawn once, at that size, before the first frame.
+    const QRect geometry = window_geometry();
+    engine.setInitialProperties({{QStringLiteral("width"), geometry.width()}, {QStringLiteral("height"), geometry.height()}});
     const double load_start = ravi::qt::ms_since_process_start();
     engine.load(ravi::main_view_url());
     probes.views_load_ms = ravi::qt::ms_since_process_start() - load_start;
@@ -80,17 +101,8 @@ int main(int argc, char** argv) {
 #if defined(Q_OS_ANDROID)
     window->showFullScreen();
 #else
-    // Portrait, the phone's 1:2, as tall as the screen allows (never taller
-    // than 900) and centred on it; resizable from there to any size.
-    if (const QScreen* screen = window->screen()) {
-        const QRect room = screen->availableGeometry();
-        const int height = std::max(480, std::min(900, room.height() - 60));
-        const int width = std::min(room.width(), height / 2);
-        window->setMinimumSize(QSize(std::min(320, width), std::min(480, height)));
-        window->setGeometry(QRect(room.center() - QPoint(width / 2, height / 2), QSize(width, height)));
-    } else {
-        window->resize(450, 900);
-    }
+    window->setMinimumSize(QSize(std::min(320, geometry.width()), std::min(480, geometry.height())));
+    window->setGeometry(geometry);
     window->show();
 #endif
 

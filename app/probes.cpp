@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QImage>
@@ -32,14 +34,21 @@ void probes::install(const app_parts& app) const {
     const probes p = *this;
     QQuickWindow* w = &app.window;
     const qt::sched_host* h = &app.host;
-    // frameSwapped may come from the render thread; the work is done on the main one.
+    // frameSwapped may come from the render thread; the work is done on the
+    // main one. The moment and the memory are taken as the frame is swapped,
+    // not when the main thread gets round to the work.
+    auto swapped = std::make_shared<std::pair<double, long long>>(-1, -1);
+    QObject::connect(
+        w, &QQuickWindow::frameSwapped, w,
+        [swapped] { *swapped = {qt::ms_since_process_start(), qt::resident_kb()}; },
+        static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
     QObject::connect(
         w, &QQuickWindow::frameSwapped, qApp,
-        [p, w, h, app] {
+        [p, w, h, app, swapped] {
             if (p.first_frame_exit) {
                 std::printf("first frame: %.1f ms after process start, resident %lld kB"
                             " (main() at %.1f ms, views loaded in %.1f ms)\n",
-                            qt::ms_since_process_start(), qt::resident_kb(), p.main_ms, p.views_load_ms);
+                            swapped->first, swapped->second, p.main_ms, p.views_load_ms);
                 std::fflush(stdout);
             }
             if (!p.screenshot.isEmpty()) {

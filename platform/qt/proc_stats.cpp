@@ -1,5 +1,6 @@
 #include "platform/qt/proc_stats.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -30,9 +31,34 @@ void skip(std::istringstream& in, int n) {
 double ticks_to_ms(unsigned long long ticks) {
     return 1000.0 * static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
+
+// RAVI_LAUNCH_TIME: seconds of the realtime clock with up to six decimals, as
+// bash's $EPOCHREALTIME (whatever the decimal sign); 0 when absent or malformed.
+double launch_time_ms() {
+    const char* t = std::getenv("RAVI_LAUNCH_TIME");
+    if (!t) return 0;
+    double whole = 0, part = 0, scale = 1;
+    const char* c = t;
+    for (; *c >= '0' && *c <= '9'; ++c) whole = whole * 10 + (*c - '0');
+    if (c == t) return 0;
+    if (*c) {
+        // The decimal sign (of any width in the locale's encoding), then the digits.
+        while (*c && (*c < '0' || *c > '9')) ++c;
+        for (; *c >= '0' && *c <= '9' && scale < 1e6; ++c) part = part * 10 + (*c - '0'), scale *= 10;
+        if (*c) return 0;
+    }
+    return (whole + part / scale) * 1000.0;
+}
 }  // namespace
 
 double ms_since_process_start() {
+    // The kernel keeps the start in clock ticks (10 ms); a launcher that knows
+    // the moment it started us says so instead.
+    if (const double launch = launch_time_ms(); launch > 0) {
+        timespec now{};
+        if (clock_gettime(CLOCK_REALTIME, &now) == 0)
+            return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6 - launch;
+    }
     std::istringstream rest;
     timespec now{};
     if (!stat_fields(rest) || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;

@@ -5,7 +5,9 @@
 namespace ravi::qt {
 
 // Milliseconds since the kernel started this process, so the dynamic
-// loader's work before main() counts too.
+// loader's work before main() counts too. A launcher may put its moment of
+// exec in RAVI_LAUNCH_TIME (bash: RAVI_LAUNCH_TIME=$EPOCHREALTIME), read
+// instead of the kernel's start time, which is kept in 10 ms clock ticks.
 double ms_since_process_start();
 // Resident memory now, in kB.
 long long resident_kb();
