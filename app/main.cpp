@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     app.setApplicationName(QStringLiteral("app"));  // with the domain: package id ir.ravi.app
     app.setApplicationDisplayName(QStringLiteral("راوی"));
     app.setDesktopFileName(QStringLiteral("ir.ravi.app"));
-    ravi::prepare_look(app);
+    ravi::start_look();
 
     ravi::qt::qt_platform plat;
     ravi::game_ctrl game(plat.view);
@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
     // pictures drawn once, at that size, before the first frame.
     const QRect geometry = window_geometry();
     engine.setInitialProperties({{QStringLiteral("width"), geometry.width()}, {QStringLiteral("height"), geometry.height()}});
+    ravi::finish_look(app);
     const double load_start = ravi::qt::ms_since_process_start();
     engine.load(ravi::main_view_url());
     probes.views_load_ms = ravi::qt::ms_since_process_start() - load_start;

@@ -1,9 +1,12 @@
 #include "ui/look.h"
 
+#include <thread>
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QResource>
 
 #include "platform/qt/qt_log.h"
 #include "ui/picture_provider.h"
@@ -12,26 +15,51 @@ namespace ravi {
 
 namespace {
 bool font_loaded = false;
-}
+// The font's family once registered, empty when it could not be.
+QString registered_family;
+std::thread font_worker;
 
-QString prepare_look(QGuiApplication& app) {
+void register_font() {
+    for (const char* file : {":/content/fonts/Vazirmatn-Regular.ttf", ":/content/fonts/Vazirmatn-Bold.ttf"}) {
+        // Read in place from the program's resources (stored uncompressed),
+        // which outlive every use of the font, rather than copied to the heap.
+        const QResource res{QString::fromLatin1(file)};
+        const QByteArray data = res.isValid() && res.compressionAlgorithm() == QResource::NoCompression
+                                    ? QByteArray::fromRawData(reinterpret_cast<const char*>(res.data()), res.size())
+                                    : QByteArray();
+        const int id = data.isEmpty() ? QFontDatabase::addApplicationFont(QLatin1String(file))
+                                      : QFontDatabase::addApplicationFontFromData(data);
+        if (id >= 0 && registered_family.isEmpty()) registered_family = QFontDatabase::applicationFontFamilies(id).value(0);
+    }
+}
+}  // namespace
+
+void start_look() {
     // Other styles draw no button backgrounds on the offscreen platform.
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-    QString family;
-    for (const char* file : {":/content/fonts/Vazirmatn-Regular.ttf", ":/content/fonts/Vazirmatn-Bold.ttf"}) {
-        const int id = QFontDatabase::addApplicationFont(QLatin1String(file));
-        if (id >= 0 && family.isEmpty()) family = QFontDatabase::applicationFontFamilies(id).value(0);
-    }
-    font_loaded = !family.isEmpty();
+    // Registering the font reads the system's font configuration first: a
+    // few milliseconds the main thread spends meanwhile on everything else.
+    // The font database may be used from any thread.
+    if (!font_worker.joinable()) font_worker = std::thread(register_font);
+}
+
+QString finish_look(QGuiApplication& app) {
+    if (font_worker.joinable()) font_worker.join();
+    font_loaded = !registered_family.isEmpty();
     if (font_loaded) {
-        QFont f(family);
+        QFont f(registered_family);
         f.setPointSizeF(app.font().pointSizeF());
         QGuiApplication::setFont(f);
     } else {
         qCWarning(ravi_log) << "Vazirmatn is not embedded; using" << app.font().family();
     }
     return QGuiApplication::font().family();
+}
+
+QString prepare_look(QGuiApplication& app) {
+    start_look();
+    return finish_look(app);
 }
 
 bool vazirmatn_loaded() { return font_loaded; }

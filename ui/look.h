@@ -13,6 +13,11 @@ namespace ravi {
 
 // Before the engine loads anything. Answers the font family now in use.
 QString prepare_look(QGuiApplication& app);
+// The same in two halves, so that a program can do other work while the
+// font is registered: start_look() once the application object exists,
+// finish_look() before anything lays out text (nothing in between may).
+void start_look();
+QString finish_look(QGuiApplication& app);
 // Whether the embedded Vazirmatn font was loaded.
 bool vazirmatn_loaded();
 QUrl main_view_url();
