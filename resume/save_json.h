@@ -5,10 +5,13 @@
 // version or a damaged one is refused whole and never half-applied.
 
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -72,6 +75,148 @@ template <class T> json write(const T& v) {
         json o = json::object();
         fields_of<T>::each(v, [&o](const char* name, const auto& m) { o[name] = write(m); });
         return o;
+    }
+}
+
+// ---- writing as text, straight into a buffer ----
+// The same members as write(), as JSON text, without building the tree: the
+// save is written after every step, and the tree's allocations were most of a
+// step's cost. Members come in the list's order; reading goes by name.
+
+// The length of the well-formed UTF-8 sequence at s[i] (lead byte 0x80 or
+// above), or 0: overlong forms, surrogates and code points past U+10FFFF are not.
+inline size_t utf8_length(std::string_view s, size_t i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    size_t n = 0;
+    uint32_t cp = 0;
+    if (c >= 0xC2 && c <= 0xDF) n = 2, cp = c & 0x1F;
+    else if (c >= 0xE0 && c <= 0xEF) n = 3, cp = c & 0x0F;
+    else if (c >= 0xF0 && c <= 0xF4) n = 4, cp = c & 0x07;
+    if (n == 0 || i + n > s.size()) return 0;
+    for (size_t k = 1; k < n; ++k) {
+        const auto cc = static_cast<unsigned char>(s[i + k]);
+        if ((cc & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (cc & 0x3F);
+    }
+    if ((n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+        return 0;
+    return n;
+}
+
+// A JSON string; bytes that are not UTF-8 become U+FFFD, as the tree's dump does.
+inline void put_string(std::string& out, std::string_view s) {
+    static constexpr char hex[] = "0123456789abcdef";
+    out += '"';
+    size_t i = 0;
+    while (i < s.size()) {
+        // Text that needs no escape goes in one piece.
+        size_t plain = i;
+        while (plain < s.size()) {
+            const auto p = static_cast<unsigned char>(s[plain]);
+            if (p >= 0x80) {
+                const size_t n = utf8_length(s, plain);
+                if (n == 0) break;
+                plain += n;
+            } else if (p < 0x20 || p == '"' || p == '\\') {
+                break;
+            } else {
+                ++plain;
+            }
+        }
+        out.append(s.data() + i, plain - i);
+        i = plain;
+        if (i == s.size()) break;
+        const auto c = static_cast<unsigned char>(s[i++]);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        default:
+            if (c < 0x20) {
+                out += "\\u00";
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            } else {
+                out += "\xEF\xBF\xBD";  // not UTF-8
+            }
+        }
+    }
+    out += '"';
+}
+
+template <class T> void put(std::string& out, const T& v);
+
+inline void put_number(std::string& out, auto n) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, n);
+    out.append(buf, r.ptr);
+}
+
+template <class... Ms> void put_object(std::string& out, const Ms&... members) {
+    out += '{';
+    bool first = true;
+    ((out.append(first ? "\"" : ",\"", first ? 1 : 2), first = false, out += members.first, out.append("\":", 2),
+      put(out, members.second)),
+     ...);
+    out += '}';
+}
+template <class M> std::pair<std::string_view, const M&> kv(std::string_view name, const M& v) { return {name, v}; }
+
+template <class T> void put(std::string& out, const T& v) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (v) out.append("true", 4); else out.append("false", 5);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        put_string(out, v);
+    } else if constexpr (std::is_integral_v<T>) {
+        put_number(out, v);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (std::isfinite(v)) put_number(out, v); else out += "null";
+    } else if constexpr (is_std_array<T>::value || is_vector<T>::value) {
+        out += '[';
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (i) out += ',';
+            put(out, v[i]);
+        }
+        out += ']';
+    } else if constexpr (is_container<T>::value) {
+        put(out, v.rows);
+    } else if constexpr (is_variant<T>::value) {
+        out += "{\"kind\":";
+        put_number(out, v.index());
+        out += ",\"row\":";
+        std::visit([&out](const auto& r) { put(out, r); }, v);
+        out += '}';
+    } else if constexpr (std::is_same_v<T, panel>) {
+        put_object(out, kv("shown", v.shown));
+    } else if constexpr (std::is_same_v<T, label>) {
+        put_object(out, kv("text", v.text), kv("shown", v.shown));
+    } else if constexpr (std::is_same_v<T, button>) {
+        put_object(out, kv("shown", v.shown), kv("interactable", v.interactable));
+    } else if constexpr (std::is_same_v<T, image>) {
+        put_object(out, kv("shown", v.shown), kv("pic", v.pic));
+    } else if constexpr (std::is_same_v<T, fill_bar>) {
+        put_object(out, kv("shown", v.shown), kv("pic", v.pic), kv("fill", v.fill));
+    } else if constexpr (std::is_same_v<T, toggle>) {
+        put_object(out, kv("on", v.on));
+    } else if constexpr (std::is_same_v<T, text_input>) {
+        put_object(out, kv("text", v.text));
+    } else {
+        out += '{';
+        bool first = true;
+        // The list hands each name over as its literal, so its length is known.
+        fields_of<T>::each(v, [&out, &first](const auto& name, const auto& f) {
+            if (!first) out += ',';
+            first = false;
+            out += '"';
+            out.append(std::data(name), std::size(name) - 1);
+            out.append("\":", 2);
+            put(out, f);
+        });
+        out += '}';
     }
 }
 

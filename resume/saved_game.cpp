@@ -28,12 +28,11 @@ label* countdown_label(game_ctrl& g, std::string_view timer) {
 
 // Which countdowns run, by handle: a countdown started again is a change even
 // when the seconds it shows are the same.
-std::string running_timers(const game_ctrl& g) {
-    std::string ids;
+void add_running_timers(std::string& out, const game_ctrl& g) {
     timers_of<game_ctrl>::each(g, [&](const char*, const task_id& id) {
-        ids += ' ' + std::to_string(g.sched.running(id) ? id : 0);
+        out += ' ';
+        save::put_number(out, g.sched.running(id) ? id : 0);
     });
-    return ids;
 }
 
 // Milliseconds to each running countdown's next step, null for one at rest.
@@ -147,13 +146,19 @@ void game_ctrl::after_step() {
     // A hold under a finger is one gesture, and so is a code being typed; each counts once it is done.
     if (sched.repeating(fill_newgame_timer) || sched.repeating(fill_no_vote_timer)) return;
     if (panel_pass.shown && !txt_pass.text.empty()) return;
-    const std::string game = text_of(save::write(*this));
-    std::string key = game + running_timers(*this);
+    // The game as text and which countdowns run: the same as last time, nothing to write.
+    thread_local std::string key;  // reused from step to step, so its room stays
+    key.clear();
+    save::put(key, *this);
+    const size_t game_size = key.size();
+    add_running_timers(key, *this);
     if (key == save_key) return;
-    plat.store.set_string(saved_game_key, "{\"version\":" + std::to_string(save_version) +
-                                              ",\"timers\":" + text_of(timers_json(*this)) + ",\"game\":" + game + "}");
+    std::string saved = "{\"version\":" + std::to_string(save_version) + ",\"timers\":" + text_of(timers_json(*this)) + ",\"game\":";
+    saved.append(key, 0, game_size);
+    saved += '}';
+    plat.store.set_string(saved_game_key, saved);
     flush_store();
-    save_key = std::move(key);
+    save_key.swap(key);
     save_written = true;
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "play/whole_game.h"
+#include "resume/save_json.h"
 
 namespace ravi::test {
 namespace {
@@ -339,6 +341,47 @@ TEST_F(resume, the_end_screen_copies_the_roles_and_the_log_as_plain_text) {
     want += "\nاقدامات بازی به ترتیب زیر\nیک خط\nرای خروج برای " + g.all_rols_game[0].name_player + " با نقش پدرخوانده";
     EXPECT_EQ(hp.clipboard.text, want);
     EXPECT_EQ(alert_texts(), std::vector<std::string>{"گزارش بازی کپی شد"});
+}
+
+// The save is written as text straight from the members; read back, it must
+// be the very tree the members make, at every step of whole games.
+TEST(save_text, reads_back_as_the_members_tree_at_every_step_of_whole_games) {
+    for (uint32_t seed : {3u, 8u}) {
+        std::mt19937 rng(seed);
+        play::walker w(seed, play::random_table(rng, 8 + static_cast<int>(seed)));
+        ASSERT_TRUE(w.set_up()) << w.failure();
+        for (int step = 0; step < 3000 && !w.game().all_act_night_ctrl.game_end; step += 25) {
+            w.play(step + 25);
+            std::string text;
+            save::put(text, w.game());
+            const auto back = nlohmann::json::parse(text, nullptr, false);
+            ASSERT_FALSE(back.is_discarded()) << "seed " << seed << " step " << step;
+            ASSERT_EQ(back, save::write(w.game())) << "seed " << seed << " step " << step;
+        }
+    }
+}
+
+TEST(save_text, escapes_what_json_needs_and_replaces_what_is_not_utf8) {
+    const struct {
+        std::string in, back;
+    } cases[] = {
+        {"", ""},
+        {"علی \"ب\" \\ c", "علی \"ب\" \\ c"},
+        {"a\nb\tc\r\b\f\x01\x1f", "a\nb\tc\r\b\f\x01\x1f"},
+        {"\u202e\u2066نام\u2069 😀", "\u202e\u2066نام\u2069 😀"},
+        {"a\x80z", "a\uFFFDz"},                // a lone continuation byte
+        {"a\xD9", "a\uFFFD"},                  // cut off at the end
+        {"\xC0\x80", "\uFFFD\uFFFD"},          // overlong
+        {"\xED\xA0\x80x", "\uFFFD\uFFFD\uFFFDx"},  // a surrogate
+        {"\xF5\x80", "\uFFFD\uFFFD"},          // past U+10FFFF
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        save::put_string(text, c.in);
+        const auto back = nlohmann::json::parse(text, nullptr, false);
+        ASSERT_TRUE(back.is_string()) << text;
+        EXPECT_EQ(back.get<std::string>(), c.back) << text;
+    }
 }
 
 }  // namespace
