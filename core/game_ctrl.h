@@ -635,6 +635,8 @@ public:
     // until a write succeeds again (the game goes on in memory, and the next
     // write tries again); a save the person asked for is always answered.
     bool flush_store(bool asked_for = false);
+    // The save after a step: the store may write it behind the tap.
+    bool flush_store_soon();
     bool store_failing = false;
 };
 

@@ -30,6 +30,10 @@ public:
     // Writes what changed to lasting storage. False when that failed: the
     // values stay in memory, and the next flush tries again.
     virtual bool flush() = 0;
+    // As flush(), for the save after every step: a store may write it in the
+    // background so a tap never waits on the disk. False when an earlier
+    // write failed (the values stay in memory, and are written again).
+    virtual bool flush_soon() { return flush(); }
     // Forgets a key; a store that cannot leaves an empty string, which reads as never written.
     virtual void remove_key(const std::string& key) { set_string(key, ""); }
 };

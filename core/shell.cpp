@@ -150,15 +150,20 @@ void game_ctrl::save_option_toggles() {
     flush_store();
 }
 
-bool game_ctrl::flush_store(bool asked_for) {
-    if (plat.store.flush()) {
-        store_failing = false;
+namespace {
+bool stored(game_ctrl& g, bool ok, bool asked_for) {
+    if (ok) {
+        g.store_failing = false;
         return true;
     }
-    if (!store_failing || asked_for) show_alert(msg::not_stored);
-    store_failing = true;
+    if (!g.store_failing || asked_for) g.show_alert(msg::not_stored);
+    g.store_failing = true;
     return false;
 }
+}  // namespace
+
+bool game_ctrl::flush_store(bool asked_for) { return stored(*this, plat.store.flush(), asked_for); }
+bool game_ctrl::flush_store_soon() { return stored(*this, plat.store.flush_soon(), false); }
 
 void game_ctrl::open_panel_shop() { panel_shop.shown = true; }
 void game_ctrl::close_panel_shop() { panel_shop.shown = false; }

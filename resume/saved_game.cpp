@@ -157,7 +157,7 @@ void game_ctrl::after_step() {
     saved.append(key, 0, game_size);
     saved += '}';
     plat.store.set_string(saved_game_key, saved);
-    flush_store();
+    flush_store_soon();
     save_key.swap(key);
     save_written = true;
 }

@@ -17,11 +17,39 @@ namespace ravi::qt {
 
 namespace {
 QString key_of(const std::string& key) { return QString::fromStdString(key); }
+
+// The whole store into its file, or nothing: false when it could not be written.
+bool write_file(const QString& path, const QJsonObject& values) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile f(path);
+    f.setDirectWriteFallback(false);  // all or nothing, never a half-written file
+    if (!f.open(QIODevice::WriteOnly)) {
+        qCWarning(ravi_log) << "store: cannot write" << path << f.errorString();
+        return false;
+    }
+    const QByteArray text = QJsonDocument(values).toJson(QJsonDocument::Indented);
+    // A short write (a full disk) leaves the old file; commit() refuses after a failed write.
+    if (f.write(text) != text.size() || !f.commit()) {
+        qCWarning(ravi_log) << "store: save failed" << path << f.errorString();
+        return false;  // the temporary file goes with f
+    }
+    return true;
+}
 }  // namespace
 
 qt_store::qt_store(QString path) : path_(std::move(path)) { load(); }
 
-qt_store::~qt_store() { flush(); }
+qt_store::~qt_store() {
+    flush();
+    if (writer_.joinable()) {
+        {
+            std::lock_guard lock(m_);
+            stop_ = true;
+        }
+        cv_.notify_all();
+        writer_.join();
+    }
+}
 
 QString qt_store::default_path() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/store.json");
@@ -140,23 +168,55 @@ void qt_store::remove_key(const std::string& key) {
 }
 
 bool qt_store::flush() {
-    if (!dirty_) return true;
+    bool behind_failed = false;
+    {
+        // What waits for the writer is older than the values here: they are written now instead.
+        std::unique_lock lock(m_);
+        if (waiting_) dirty_ = true;
+        waiting_.reset();
+        cv_.wait(lock, [this] { return !writing_; });
+        behind_failed = !behind_ok_;
+    }
+    if (!dirty_ && !behind_failed) return true;
     if (unreadable_) return false;
-    QDir().mkpath(QFileInfo(path_).absolutePath());
-    QSaveFile f(path_);
-    f.setDirectWriteFallback(false);  // all or nothing, never a half-written file
-    if (!f.open(QIODevice::WriteOnly)) {
-        qCWarning(ravi_log) << "store: cannot write" << path_ << f.errorString();
-        return false;
+    const bool ok = write_file(path_, values_);
+    {
+        std::lock_guard lock(m_);
+        behind_ok_ = ok;
     }
-    const QByteArray text = QJsonDocument(values_).toJson(QJsonDocument::Indented);
-    // A short write (a full disk) leaves the old file; commit() refuses after a failed write.
-    if (f.write(text) != text.size() || !f.commit()) {
-        qCWarning(ravi_log) << "store: save failed" << path_ << f.errorString();
-        return false;  // the temporary file goes with f
-    }
+    if (ok) dirty_ = false;
+    return ok;
+}
+
+bool qt_store::flush_soon() {
+    if (unreadable_) return false;
+    std::unique_lock lock(m_);
+    const bool ok = behind_ok_;
+    if (!dirty_ && ok) return true;
+    // A copy of the values costs a reference: they are shared until the next change.
+    waiting_ = values_;
     dirty_ = false;
-    return true;
+    lock.unlock();
+    if (!writer_.joinable()) writer_ = std::thread([this] { write_behind(); });
+    cv_.notify_all();
+    return ok;
+}
+
+void qt_store::write_behind() {
+    std::unique_lock lock(m_);
+    for (;;) {
+        cv_.wait(lock, [this] { return stop_ || waiting_; });
+        if (!waiting_) return;
+        const QJsonObject values = std::move(*waiting_);
+        waiting_.reset();
+        writing_ = true;
+        lock.unlock();
+        const bool ok = write_file(path_, values);
+        lock.lock();
+        writing_ = false;
+        behind_ok_ = ok;
+        cv_.notify_all();
+    }
 }
 
 }  // namespace ravi::qt

@@ -9,6 +9,11 @@
 // leaves the previous file whole. A temporary file that a kill left between
 // the two is removed at the next start.
 
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
 #include <QJsonObject>
 #include <QString>
 
@@ -39,6 +44,9 @@ public:
     // it could not (a full disk, a folder that cannot be written, a folder
     // where the file belongs, a file that could not be read at start).
     bool flush() override;
+    // The same file written by a thread of its own, the newest values
+    // replacing any still waiting; flush() and the destructor wait for it.
+    bool flush_soon() override;
 
     bool dirty() const { return dirty_; }
     // The file on disk held no store at start and was set aside: as .bad, or
@@ -55,12 +63,22 @@ public:
 private:
     void load();
     void remove_stale_temporaries() const;
+    void write_behind();
     QString path_;
     QJsonObject values_;
     bool dirty_ = false;
     bool set_aside_ = false;
     bool unreadable_ = false;
     QString set_aside_path_;
+
+    // The writer behind: what waits for it, whether it is writing, and how its last write went.
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::optional<QJsonObject> waiting_;
+    bool writing_ = false;
+    bool behind_ok_ = true;
+    bool stop_ = false;
+    std::thread writer_;
 };
 
 }  // namespace ravi::qt

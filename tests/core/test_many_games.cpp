@@ -4,8 +4,8 @@
 // the end screen. Every step checks the invariants; a game that fails, or
 // never ends, prints the script that replays it in ravi-drive.
 //
-// 200 games in all unless RAVI_WALK_GAMES says how many (100000 for the long
-// run: RAVI_WALK_GAMES=100000 ctest --test-dir build-asan -R many_games -j 15).
+// 200 games in all unless RAVI_WALK_GAMES says how many; scripts/many_games.sh
+// plays 100000 in an optimised sanitizer build.
 #include <cstdlib>
 #include <random>
 

@@ -1,5 +1,6 @@
 // Writes the store on disk over and over, each time a whole new generation,
-// until it is killed: the writer that the kill test kills mid-write.
+// until it is killed: the writer that the kill test kills mid-write, on its
+// own thread or on the one behind it.
 #include <cstdio>
 #include <string>
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     for (int32_t gen = store.get_int("gen") + 1;; ++gen) {
         store.set_int("gen", gen);
         store.set_string("players", ravi::test::generation_text(gen));
-        store.flush();
+        // Half the saves as a step's save is written, behind the writer's back.
+        if (gen % 2) store.flush_soon(); else store.flush();
     }
 }

@@ -18,6 +18,7 @@
 #include "core/game_ctrl.h"
 #include "platform/headless/headless.h"
 #include "platform/qt/qt_store.h"
+#include "spin_until.h"
 #include "store_writer.h"
 
 namespace {
@@ -205,6 +206,38 @@ TEST(store_faults, a_full_disk_keeps_the_old_file_whole_and_the_next_write_after
     // Room again: what stayed in memory reaches the disk.
     EXPECT_TRUE(s.flush());
     EXPECT_EQ(qt_store(path).get_string("players").size(), 200 * 1024 + std::string(R"(["","b","c","d","e"])").size());
+}
+
+// A step's save is written behind the tap: the newest values win, and a
+// flush, the end of the store or the next save waits for it or says how it went.
+TEST(store_faults, a_steps_save_is_written_behind_the_tap_and_a_failed_one_is_said_at_the_next) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("store.json"));
+    {
+        qt_store s(path);
+        for (int i = 1; i <= 50; ++i) {
+            s.set_int("gen", i);
+            EXPECT_TRUE(s.flush_soon());
+        }
+        EXPECT_TRUE(s.flush());
+        EXPECT_EQ(qt_store(path).get_int("gen"), 50);
+        s.set_int("gen", 51);
+        EXPECT_TRUE(s.flush_soon());
+    }
+    EXPECT_EQ(qt_store(path).get_int("gen"), 51);  // the end of the store waited for it
+
+    // A file where the data folder belongs: the write behind fails, and the next save says so.
+    write_file(dir.filePath(QStringLiteral("data")), "not a folder");
+    qt_store s(dir.filePath(QStringLiteral("data/store.json")));
+    game_on app(s);
+    app.five();
+    s.set_int("gen", 1);
+    s.flush_soon();
+    ASSERT_TRUE(ravi::test::spin_until([&] { return !s.flush_soon(); }));
+    EXPECT_FALSE(s.flush());  // tried again, and still no room
+    EXPECT_EQ(s.get_int("gen"), 1);
+    EXPECT_FALSE(app.g.flush_store_soon());
+    EXPECT_EQ(app.alerts(), std::vector<std::string>{not_stored});
 }
 
 }  // namespace
