@@ -1,7 +1,8 @@
 // Many whole random games, split into shards that ctest runs side by side:
 // tables of 5 to 20 with merged seats, codes and cards on and off, dealt at
 // random or by hand, played through every control a person can reach until
-// the end screen. Every step checks the invariants; a game that fails, or
+// the end screen; one in four touches anything alike, leaving and resetting
+// included, until the end screen or the game is dropped. Every step checks the invariants; a game that fails, or
 // never ends, prints the script that replays it in ravi-drive.
 //
 // 200 games in all unless RAVI_WALK_GAMES says how many; scripts/many_games.sh
@@ -37,7 +38,7 @@ struct many_games : ::testing::TestWithParam<int> {};
 
 TEST_P(many_games, every_game_ends_with_no_fault) {
     const long total = games_in_all();
-    long played = 0;
+    long played = 0, dropped = 0;
     for (long i = GetParam(); i < total; i += shards) {
         // Seeds of their own, apart from the other walks' 1 to 40.
         const auto seed = static_cast<uint32_t>(1000 + i);
@@ -45,14 +46,18 @@ TEST_P(many_games, every_game_ends_with_no_fault) {
         const int players = 5 + static_cast<int>(rng() % 16);
         play::walker w(seed, play::random_table(rng, players));
         w.check = fault_of;
+        // One game in four touches anything at all, and may end in a reset.
+        w.any_touch = i % 4 == 3;
         ASSERT_TRUE(w.set_up()) << "seed " << seed << ": " << w.failure() << "\nreplay:\n" << w.script();
         const bool ended = w.play(2000 * players);
         ASSERT_EQ(w.failure(), "") << "seed " << seed << "\nreplay:\n" << w.script();
         ASSERT_TRUE(ended) << "seed " << seed << " (" << players << " players) did not end, phase " << w.game().nm_night
                            << "\nreplay:\n" << w.script();
         ++played;
+        if (!w.game().all_act_night_ctrl.game_end) ++dropped;
     }
     RecordProperty("games", std::to_string(played));
+    RecordProperty("dropped", std::to_string(dropped));
 }
 
 INSTANTIATE_TEST_SUITE_P(shard, many_games, ::testing::Range(0, shards));

@@ -139,14 +139,21 @@ public:
         return failure_.empty() && g_.chk_game_run();
     }
 
-    // Plays until the end screen; false when it did not come within max_steps or a command failed.
+    // Plays until the end screen (or, touching anything, until the game no
+    // longer runs); false when that did not come within max_steps or a command failed.
     bool play(int max_steps) {
-        while (failure_.empty() && !g_.all_act_night_ctrl.game_end && steps_ < max_steps) {
+        while (failure_.empty() && !over() && steps_ < max_steps) {
             ++steps_;
             step();
         }
-        return failure_.empty() && g_.all_act_night_ctrl.game_end;
+        return failure_.empty() && over();
     }
+
+    // A person who touches anything he can reach, each control alike:
+    // leaving the game, the setup screens, typing anything into a field. The
+    // walk is then over at the end screen or when the game is dropped.
+    bool any_touch = false;
+    bool over() const { return g_.all_act_night_ctrl.game_end || (any_touch && !g_.chk_game_run()); }
 
     // How likely a person is to touch a control, against 8 for an ordinary one.
     static double weight_of(const std::string& name) {
@@ -229,12 +236,13 @@ private:
             if (cmd.contains("tap")) ++rows_of[cmd["tap"].get<std::string>()];
         std::vector<double> weights;
         for (const auto& cmd : options) {
-            if (cmd.contains("close_alert")) weights.push_back(2);
+            if (any_touch) weights.push_back(cmd.contains("tap") ? 1.0 / rows_of[control_of(cmd)] : 1.0);
+            else if (cmd.contains("close_alert")) weights.push_back(2);
             else if (cmd.contains("set")) weights.push_back(0);  // nothing to type during a game
             else if (cmd.contains("tap")) weights.push_back(weight_of(control_of(cmd)) / rows_of[control_of(cmd)]);
             else weights.push_back(weight_of(control_of(cmd)));
         }
-        weights.push_back(3);  // let the clock run
+        weights.push_back(any_touch ? 1 : 3);  // let the clock run
         std::discrete_distribution<size_t> choose(weights.begin(), weights.end());
         const size_t pick = choose(rng_);
         if (pick >= options.size()) {
@@ -242,6 +250,12 @@ private:
             return;
         }
         const auto& cmd = options[pick];
+        if (cmd.contains("set") && !cmd.contains("on")) {
+            static const char* const typed[] = {"", "علی", "p1", "\u202eمهدی\u202c", "😀 رضا", "a\nb", "'\"<b>x</b>",
+                                                "123", "12a", "نامی بسیار بسیار بسیار بسیار بسیار بسیار بسیار بلند"};
+            run({{"set", cmd["set"]}, {"text", typed[rng_() % std::size(typed)]}});
+            return;
+        }
         run(cmd);
         // One finger holds, for a while, and lets go: a hold ends before anything else is touched.
         if (cmd.contains("press")) {
