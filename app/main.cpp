@@ -1,5 +1,6 @@
 // Ravi: builds the Qt platform, the controller and the views, and runs.
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 #include "ui/bindings.h"
 #include "ui/game_bridge.h"
 #include "ui/look.h"
+#include "ui/picture_provider.h"
 
 Q_IMPORT_QML_PLUGIN(RaviPlugin)
 
@@ -35,6 +37,17 @@ QRect window_geometry() {
     const int height = std::max(480, std::min(900, room.height() - 60));
     const int width = std::min(room.width(), height / 2);
     return QRect(room.center() - QPoint(width / 2, height / 2), QSize(width, height));
+}
+
+// Home's pictures are drawn on workers while the main thread builds
+// everything else, at the sizes Main.qml and HomePage.qml ask for (the
+// background fills the window, the emblem is 300 of Theme's units wide).
+// Should a size here drift from the views', the views draw their own.
+void prepare_home_pictures(QSize window) {
+    const double scale = std::max(0.2, std::min(window.width() / 1080.0, window.height() / 1920.0));
+    const int emblem = static_cast<int>(std::floor(300 * scale + 0.5));
+    ravi::picture_provider::prepare(QStringLiteral("bg_0"), window);
+    ravi::picture_provider::prepare(QStringLiteral("ravi"), QSize(emblem, emblem));
 }
 }  // namespace
 
@@ -65,6 +78,10 @@ int main(int argc, char** argv) {
     app.setApplicationDisplayName(QStringLiteral("راوی"));
     app.setDesktopFileName(QStringLiteral("ir.ravi.app"));
     ravi::start_look();
+    // The views are made at the window's size, so they are laid out and their
+    // pictures drawn once, at that size, before the first frame.
+    const QRect geometry = window_geometry();
+    prepare_home_pictures(geometry.size());
 
     ravi::qt::qt_platform plat;
     ravi::game_ctrl game(plat.view);
@@ -85,9 +102,6 @@ int main(int argc, char** argv) {
 
     QQmlApplicationEngine engine;
     ravi::prepare_engine(engine);
-    // The views are made at the window's size, so they are laid out and their
-    // pictures drawn once, at that size, before the first frame.
-    const QRect geometry = window_geometry();
     engine.setInitialProperties({{QStringLiteral("width"), geometry.width()}, {QStringLiteral("height"), geometry.height()}});
     ravi::finish_look(app);
     const double load_start = ravi::qt::ms_since_process_start();
@@ -118,6 +132,11 @@ int main(int argc, char** argv) {
         if (s != Qt::ApplicationActive) game.save_game_now();
     });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&game] { game.save_game_now(); });
+
+    // Pictures drawn ahead that the first frame did not take are let go.
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &app, [] { ravi::picture_provider::drop_prepared(); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 
     if (probes.any()) probes.install({*window, host, plat.clock, table, bridge});
     return app.exec();

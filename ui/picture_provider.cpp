@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <mutex>
+#include <vector>
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -14,7 +17,48 @@ QString picture_provider::file_of(const QString& id) {
     return QStringLiteral(":/content/pictures/") + id + QStringLiteral(".svg");
 }
 
+namespace {
+// Pictures being drawn ahead (prepare()), by id and size asked for.
+struct prepared_picture {
+    QString id;
+    QSize requested;
+    std::shared_future<QImage> image;
+};
+std::mutex prepared_mutex;
+std::vector<prepared_picture> prepared;
+}  // namespace
+
+void picture_provider::prepare(const QString& id, const QSize& requested) {
+    const std::lock_guard<std::mutex> lock(prepared_mutex);
+    prepared.push_back({id, requested, std::async(std::launch::async, [id, requested] { return draw(id, requested); }).share()});
+}
+
+void picture_provider::drop_prepared() {
+    std::vector<prepared_picture> left;
+    {
+        const std::lock_guard<std::mutex> lock(prepared_mutex);
+        left.swap(prepared);
+    }
+    for (const auto& p : left) p.image.wait();
+}
+
 QImage picture_provider::requestImage(const QString& id, QSize* size, const QSize& requested) {
+    std::shared_future<QImage> ahead;
+    {
+        const std::lock_guard<std::mutex> lock(prepared_mutex);
+        const auto it = std::find_if(prepared.begin(), prepared.end(),
+                                     [&](const prepared_picture& p) { return p.id == id && p.requested == requested; });
+        if (it != prepared.end()) {
+            ahead = it->image;
+            prepared.erase(it);
+        }
+    }
+    const QImage img = ahead.valid() ? ahead.get() : draw(id, requested);
+    if (size && !img.isNull()) *size = img.size();
+    return img;
+}
+
+QImage picture_provider::draw(const QString& id, const QSize& requested) {
     QSvgRenderer svg(file_of(id));
     if (!svg.isValid()) {
         qCWarning(ravi_log) << "no picture" << id;
@@ -43,7 +87,6 @@ QImage picture_provider::requestImage(const QString& id, QSize* size, const QSiz
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         svg.render(&p, QRectF(QPointF(0, 0), QSizeF(out)));
     }
-    if (size) *size = out;
     return img;
 }
 

@@ -19,8 +19,19 @@ public:
     picture_provider() : QQuickImageProvider(QQuickImageProvider::Image) {}
     QImage requestImage(const QString& id, QSize* size, const QSize& requested) override;
 
+    // Starts drawing a picture on a worker thread, for a request still to
+    // come of exactly that id and size (the first frame's): the request then
+    // takes it, waiting for it if need be. drop_prepared() lets go of those
+    // never asked for.
+    static void prepare(const QString& id, const QSize& requested);
+    static void drop_prepared();
+
     // The file behind a picture id.
     static QString file_of(const QString& id);
+
+private:
+    // The SVG drawn at the size asked for (null when there is no such picture).
+    static QImage draw(const QString& id, const QSize& requested);
 };
 
 }  // namespace ravi

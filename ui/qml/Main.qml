@@ -15,8 +15,6 @@ Window {
     title: "راوی"
     color: Theme.nightDeep
 
-    Binding { target: Theme; property: "windowWidth"; value: window.width }
-    Binding { target: Theme; property: "windowHeight"; value: window.height }
     // The night screen is up (a turn, its code panel over it, the result), or
     // the night's picture is the background (bg_4: between its screens).
     Binding {
@@ -115,4 +113,10 @@ Window {
             Lazy { when: bannerBand.shown; source: "services/BannerSpot.qml" }
         }
     }
+
+    // Last in the file on purpose: objects complete in the reverse order of
+    // their making, so Theme takes the window's size before any text or
+    // picture of home is laid out or drawn (once, at that size).
+    Binding { target: Theme; property: "windowWidth"; value: window.width }
+    Binding { target: Theme; property: "windowHeight"; value: window.height }
 }
