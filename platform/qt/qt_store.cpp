@@ -1,5 +1,6 @@
 #include "platform/qt/qt_store.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonValue>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -61,11 +61,19 @@ QString qt_store::default_path() {
 // leaves it behind.
 void qt_store::remove_stale_temporaries() const {
     const QFileInfo file(path_);
-    const QRegularExpression temp(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    // The store's name, a dot and six letters or digits (QSaveFile's
+    // temporaries). Checked by hand: a regular expression would load and
+    // compile the regex engine on every start.
+    const QString prefix = file.fileName() + QLatin1Char('.');
+    const auto is_temporary = [&prefix](const QString& name) {
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix)) return false;
+        return std::all_of(name.cbegin() + prefix.size(), name.cend(), [](QChar c) {
+            return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+        });
+    };
     const QDir dir = file.absoluteDir();
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!temp.match(name).hasMatch()) continue;
+        if (!is_temporary(name)) continue;
         if (QFile::remove(dir.filePath(name))) qCInfo(ravi_log) << "store: removed a save cut off mid-way:" << name;
     }
 }
