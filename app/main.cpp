@@ -54,6 +54,7 @@ void prepare_home_pictures(QSize window) {
 int main(int argc, char** argv) {
     ravi::app::probes probes;
     probes.main_ms = ravi::qt::ms_since_process_start();
+    ravi::start_font_config();
     if (!probes.parse(argc, argv)) {
         std::cerr << ravi::app::usage;
         return 2;

@@ -1,6 +1,11 @@
 #include "ui/look.h"
 
+#include <future>
 #include <thread>
+
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+#include <dlfcn.h>
+#endif
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -18,6 +23,8 @@ bool font_loaded = false;
 // The font's family once registered, empty when it could not be.
 QString registered_family;
 std::thread font_worker;
+// The system's font configuration, being read since start_font_config().
+std::shared_future<void> font_config;
 
 void register_font() {
     for (const char* file : {":/content/fonts/Vazirmatn-Regular.ttf", ":/content/fonts/Vazirmatn-Bold.ttf"}) {
@@ -34,6 +41,20 @@ void register_font() {
 }
 }  // namespace
 
+void start_font_config() {
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    if (font_config.valid()) return;
+    // fontconfig is loaded with Qt GUI; Qt's font database starts by reading
+    // its configuration (some fifty XML files) unless that is done already.
+    using init_fn = int (*)();
+    const auto init = reinterpret_cast<init_fn>(dlsym(RTLD_DEFAULT, "FcInit"));
+    if (!init) return;
+    std::packaged_task<void()> task([init] { init(); });
+    font_config = task.get_future().share();
+    std::thread(std::move(task)).detach();
+#endif
+}
+
 void start_look() {
     // Other styles draw no button backgrounds on the offscreen platform.
     QQuickStyle::setStyle(QStringLiteral("Basic"));
@@ -41,7 +62,10 @@ void start_look() {
     // Registering the font reads the system's font configuration first: a
     // few milliseconds the main thread spends meanwhile on everything else.
     // The font database may be used from any thread.
-    if (!font_worker.joinable()) font_worker = std::thread(register_font);
+    if (!font_worker.joinable()) font_worker = std::thread([config = font_config] {
+        if (config.valid()) config.wait();
+        register_font();
+    });
 }
 
 QString finish_look(QGuiApplication& app) {

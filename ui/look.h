@@ -16,6 +16,9 @@ QString prepare_look(QGuiApplication& app);
 // The same in two halves, so that a program can do other work while the
 // font is registered: start_look() once the application object exists,
 // finish_look() before anything lays out text (nothing in between may).
+// start_font_config(), first thing in main(), begins reading the system's
+// font configuration even before the application object is made.
+void start_font_config();
 void start_look();
 QString finish_look(QGuiApplication& app);
 // Whether the embedded Vazirmatn font was loaded.
