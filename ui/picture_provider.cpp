@@ -18,6 +18,15 @@ QString picture_provider::file_of(const QString& id) {
 }
 
 namespace {
+bool is_opaque(const QImage& img) {
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(line[x]) != 255) return false;
+    }
+    return true;
+}
+
 // Pictures being drawn ahead (prepare()), by id and size asked for.
 struct prepared_picture {
     QString id;
@@ -87,6 +96,10 @@ QImage picture_provider::draw(const QString& id, const QSize& requested) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         svg.render(&p, QRectF(QPointF(0, 0), QSizeF(out)));
     }
+    // A picture with no see-through pixel (a background) is handed over as
+    // opaque: the scene graph then copies it rather than blends it, and
+    // draws nothing it covers.
+    if (is_opaque(img)) img.reinterpretAsFormat(QImage::Format_RGB32);
     return img;
 }
 
