@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QFile>
+#include <QLibrary>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -197,6 +198,9 @@ TEST(audio, multimedia_is_loaded_by_the_first_sound_only) {
 
 TEST(resources, every_clip_and_picture_the_game_names_is_embedded) {
     using ravi::channel;
+    // The clips travel with the players' module and are there once it is open.
+    QLibrary players(QStringLiteral(RAVI_AUDIO_MODULE_BUILD_DIR "/ravi_audio"));
+    ASSERT_TRUE(players.load()) << players.errorString().toStdString();
     struct bank { channel ch; int count; };
     for (const bank& b : {bank{channel::src, ravi::snd::count}, bank{channel::src2, ravi::snd::count},
                           bank{channel::src_effect, ravi::effect::count},
