@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <memory>
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QtQml/QQmlExtensionPlugin>
@@ -83,6 +85,13 @@ int main(int argc, char** argv) {
     // pictures drawn once, at that size, before the first frame.
     const QRect geometry = window_geometry();
     prepare_home_pictures(geometry.size());
+    // The engine comes first, so that Main.qml and the types home uses are
+    // read on the engine's loader thread while the controller is built.
+    auto engine_owner = std::make_unique<QQmlApplicationEngine>();
+    QQmlApplicationEngine& engine = *engine_owner;
+    ravi::prepare_engine(engine);
+    engine.setInitialProperties({{QStringLiteral("width"), geometry.width()}, {QStringLiteral("height"), geometry.height()}});
+    auto ahead = std::make_unique<QQmlComponent>(&engine, ravi::main_view_url(), QQmlComponent::Asynchronous);
 
     ravi::qt::qt_platform plat;
     ravi::game_ctrl game(plat.view);
@@ -101,12 +110,15 @@ int main(int argc, char** argv) {
     ravi::qt::sched_host host(game.sched, plat.clock, [&bridge] { bridge.refresh(); });
     plat.http.after_answer = [&bridge] { bridge.refresh(); };
 
-    QQmlApplicationEngine engine;
-    ravi::prepare_engine(engine);
-    engine.setInitialProperties({{QStringLiteral("width"), geometry.width()}, {QStringLiteral("height"), geometry.height()}});
+    // Gone before the bridge and the controller the views show.
+    const struct views_first {
+        std::unique_ptr<QQmlApplicationEngine>& e;
+        ~views_first() { e.reset(); }
+    } views_go_first{engine_owner};
     ravi::finish_look(app);
     const double load_start = ravi::qt::ms_since_process_start();
     engine.load(ravi::main_view_url());
+    ahead.reset();
     probes.views_load_ms = ravi::qt::ms_since_process_start() - load_start;
     auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!window) {
