@@ -10,8 +10,13 @@
 #include <string>
 #include <vector>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -149,6 +154,45 @@ std::string busiest(const std::map<std::string, long long>& before, const std::m
     return out;
 }
 
+// Bytes the heap holds for the program now (resident memory also counts
+// what the heap keeps after a free, and code and pictures).
+long long heap_kb() {
+#if defined(__GLIBC__)
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<long long>((m.uordblks + m.hblkhd) / 1024);
+#else
+    return -1;
+#endif
+}
+
+constexpr double nothing_to_show = -2;
+
+// Resident memory by what it maps: each library by name, the rest as "anonymous" (heap, JS, pictures).
+std::string resident_by_mapping() {
+    std::ifstream maps("/proc/self/smaps");
+    std::map<std::string, long long> kb;
+    std::string line, current;
+    while (std::getline(maps, line)) {
+        if (line.empty()) continue;
+        if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 17) {
+            const auto slash = line.find('/');
+            current = slash == std::string::npos ? "anonymous" : line.substr(line.rfind('/') + 1);
+            if (current.rfind("libQt6", 0) == 0) current = "Qt " + current.substr(6, current.find('.') - 6);
+            else if (current.rfind("libgst", 0) == 0 || current.rfind("libav", 0) == 0 || current.rfind("libpulse", 0) == 0)
+                current = "sound libraries";
+        } else if (line.rfind("Rss:", 0) == 0) {
+            kb[current] += std::stoll(line.substr(4));
+        }
+    }
+    std::vector<std::pair<long long, std::string>> by;
+    for (const auto& [name, n] : kb) by.emplace_back(n, name);
+    std::sort(by.rbegin(), by.rend());
+    std::string out;
+    for (size_t i = 0; i < by.size() && i < 10; ++i)
+        out += (i ? ", " : "") + by[i].second + " " + std::to_string(by[i].first / 1024) + " MB";
+    return out;
+}
+
 class probe {
 public:
     probe(const app_parts& a, int games) : a_(a), g_(a.table.game()), games_(games) {}
@@ -196,11 +240,15 @@ private:
     std::string failure_;
     std::set<std::string> seen_{"home"};
     std::map<std::string, std::vector<double>> first_, later_, updates_;
-    std::vector<std::string> incomplete_;
-    std::map<std::string, long long> memory_;
+    std::map<std::string, long long> first_kb_;
+    std::vector<std::string> incomplete_, slow_;
+    std::map<std::string, long long> memory_, heap_;
+    std::map<std::string, std::string> mapping_;
     std::vector<std::string> memory_order_;
     std::vector<std::string> wake_lines_;
-    int taps_ = 0, through_bridge_ = 0, games_ended_ = 0;
+    int taps_ = 0, through_bridge_ = 0, games_ended_ = 0, unchanged_ = 0;
+    double slowest_ms_ = 0;
+    std::string slowest_;
     bool countdown_wanted_ = false;
 };
 
@@ -285,24 +333,31 @@ void probe::quiet() {
 }
 
 // Runs the event loop until a frame has been swapped after which `done`
-// holds; the time from t0 to that swap, or -1.
+// holds; the time from t0 to that swap, -1 when none came in time, or
+// nothing_to_show when the step changed nothing on screen.
 double probe::frame_when(steady::time_point t0, const std::function<bool()>& done, int timeout_ms) {
     QEventLoop loop;
     double at = -1;
+    int frames = 0;
+    double nudged_at = -1;
     // The software renderer draws on this thread: what `done` reads is what the frame showed.
     auto c = QObject::connect(
         &a_.window, &QQuickWindow::frameSwapped, &loop,
         [&] {
             const auto t = steady::now();
-            if (at < 0 && done()) {
-                at = ms_between(t0, t);
-                loop.quit();
-            }
+            ++frames;
+            if (at >= 0 || !done()) return;
+            // Only asked for, soon after the tap: nothing had changed on screen.
+            at = frames == 1 && nudged_at >= 0 && nudged_at < 150 ? nothing_to_show : ms_between(t0, t);
+            loop.quit();
         },
         Qt::DirectConnection);
-    // A step that changes nothing on screen draws no frame: ask for one now and then.
+    // A step that changes nothing on screen draws no frame: ask for one.
     QTimer nudge;
-    QObject::connect(&nudge, &QTimer::timeout, &a_.window, [this] { a_.window.update(); });
+    QObject::connect(&nudge, &QTimer::timeout, &a_.window, [&] {
+        if (nudged_at < 0) nudged_at = ms_between(t0, steady::now());
+        a_.window.update();
+    });
     nudge.start(100);
     QTimer::singleShot(timeout_ms, &loop, &QEventLoop::quit);
     loop.exec();
@@ -435,7 +490,18 @@ bool probe::act(const json& cmd) {
         }
         if (!refused.isEmpty()) return fail("refused " + cmd.dump() + ": " + refused.toStdString());
     }
-    const double ms = frame_when(t0, [this] { return incomplete().empty(); }, 3000);
+    std::string waiting;  // why the last frame before the whole one was not whole
+    const double ms = frame_when(t0, [&] {
+        const std::string why = incomplete();
+        if (!why.empty()) waiting = why;
+        return why.empty();
+    }, 3000);
+    if (ms == nothing_to_show) {
+        ++unchanged_;
+        return true;
+    }
+    if (ms > 50) slow_.push_back(std::to_string(static_cast<int>(ms)) + " ms " + cmd.dump() + " on " + before + ": " +
+                                 (waiting.empty() ? "drawing" : waiting));
     if (ms < 0) {
         incomplete_.push_back(cmd.dump() + " -> " + screen_now() + ": " + incomplete());
         return true;
@@ -444,12 +510,21 @@ bool probe::act(const json& cmd) {
     return true;
 }
 
-void probe::record(const std::string& before, size_t alerts_before, double ms, const json&) {
+void probe::record(const std::string& before, size_t alerts_before, double ms, const json& cmd) {
     const std::string after = screen_now();
+    if (ms > slowest_ms_) {
+        slowest_ms_ = ms;
+        slowest_ = cmd.dump() + " from " + before + " to " + after;
+    }
+    auto showing = [&](const std::string& screen) {
+        const bool first = seen_.insert(screen).second;
+        (first ? first_ : later_)[screen].push_back(ms);
+        if (first) first_kb_[screen] = qt::resident_kb();
+    };
     if (after != before) {
-        (seen_.insert(after).second ? first_ : later_)[after].push_back(ms);
+        showing(after);
     } else if (alerts_before == 0 && g_.alerts.size() > 0) {
-        (seen_.insert("alerts").second ? first_ : later_)["alerts"].push_back(ms);
+        showing("alerts");
     } else {
         updates_[after].push_back(ms);
     }
@@ -495,8 +570,17 @@ bool probe::set_up_roster_and_roles() {
 
 // Help and the shop with its messages, from home.
 bool probe::tour_home_screens() {
-    click("btn_open_help");
-    click("btn_close_help");
+    // Each twice: the second showing is of a screen already made.
+    for (int i = 0; i < 2; ++i) {
+        click("btn_open_help");
+        click("btn_close_help");
+        click("btn_open_rol");
+        click("btn_home_rols");
+        click("btn_open_users");
+        click("btn_home_users");
+        click("btn_new_game");
+        click("btn_close_option");
+    }
     click("btn_open_shop");
     // A product (bench/screens.sh names one) and the rewarded video, each with its message.
     json offered = json::array();
@@ -615,6 +699,12 @@ bool probe::play_game(int game) {
 
 void probe::measure_idle(const char* when) {
     quiet();
+    {
+        // The last clip ends first: idle is when nothing plays any more.
+        QEventLoop loop;
+        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     const long long wake0 = qt::wakeups();
     const uint64_t fires0 = a_.host.fires();
     const double cpu0 = qt::cpu_ms();
@@ -652,6 +742,8 @@ bool probe::run() {
         quiet();
         memory_order_.push_back(when);
         memory_[when] = qt::resident_kb();
+        heap_[when] = heap_kb();
+        mapping_[when] = resident_by_mapping();
     };
     remember("first frame");
     // The first game is dealt by hand, the others at random; the last one
@@ -685,13 +777,15 @@ void probe::report() const {
     };
     std::set<std::string> screens;
     for (const auto* m : {&first_, &later_}) for (const auto& [s, v] : *m) screens.insert(s);
-    std::printf("%-22s %9s %12s %12s %8s\n", "showing of", "first ms", "later worst", "later median", "later n");
+    std::printf("%-22s %9s %12s %12s %8s %14s\n", "showing of", "first ms", "later worst", "later median", "later n",
+                "resident kB");
     double worst_first = 0, worst_later = 0;
     std::string worst_first_of, worst_later_of;
     for (const auto& s : screens) {
         const auto f = first_.count(s) ? first_.at(s) : std::vector<double>{};
         const auto l = later_.count(s) ? later_.at(s) : std::vector<double>{};
-        std::printf("%-22s %9.1f %12.1f %12.1f %8zu\n", s.c_str(), f.empty() ? -1.0 : f.front(), worst(l), median(l), l.size());
+        std::printf("%-22s %9.1f %12.1f %12.1f %8zu %14lld\n", s.c_str(), f.empty() ? -1.0 : f.front(), worst(l), median(l),
+                    l.size(), first_kb_.count(s) ? first_kb_.at(s) : -1LL);
         if (!f.empty() && f.front() > worst_first) worst_first = f.front(), worst_first_of = s;
         if (worst(l) > worst_later) worst_later = worst(l), worst_later_of = s;
     }
@@ -702,6 +796,7 @@ void probe::report() const {
     std::printf("worst first showing: %.1f ms (%s)\n", worst_first, worst_first_of.c_str());
     std::printf("worst later showing: %.1f ms (%s)\n", worst_later, worst_later_of.c_str());
     std::printf("worst tap within a screen: %.1f ms (%s)\n", worst_update, worst_update_of.c_str());
+    std::printf("slowest tap of all: %.1f ms, %s\n", slowest_ms_, slowest_.c_str());
     static const char* const expected[] = {"home", "roster", "code panel", "roles", "deal", "options",
                                            "game-running alert", "help", "shop", "alerts", "reveal", "talk",
                                            "vote prompt", "night turn", "night action sheet", "night result",
@@ -710,10 +805,13 @@ void probe::report() const {
     for (const char* s : expected)
         if (!seen_.count(s)) missing += std::string(missing.empty() ? "" : ", ") + s;
     std::printf("screens never shown: %s\n", missing.empty() ? "none" : missing.c_str());
-    for (const auto& when : memory_order_) std::printf("resident %s: %lld kB\n", when.c_str(), memory_.at(when));
+    for (const auto& when : memory_order_)
+        std::printf("resident %s: %lld kB (heap in use %lld kB)\n  by mapping: %s\n", when.c_str(), memory_.at(when),
+                    heap_.at(when), mapping_.at(when).c_str());
     for (const auto& l : wake_lines_) std::printf("%s\n", l.c_str());
-    std::printf("games played: %d; taps %d, through the bridge %d, frames never complete %zu\n", games_ended_, taps_,
-                through_bridge_, incomplete_.size());
+    std::printf("games played: %d; taps %d, through the bridge %d, changing nothing on screen %d, never whole %zu\n",
+                games_ended_, taps_, through_bridge_, unchanged_, incomplete_.size());
+    for (size_t i = 0; i < slow_.size() && i < 10; ++i) std::printf("  slow: %s\n", slow_[i].c_str());
     for (size_t i = 0; i < incomplete_.size() && i < 10; ++i) std::printf("  never complete: %s\n", incomplete_[i].c_str());
     if (!failure_.empty()) std::printf("the walk stopped: %s\n", failure_.c_str());
     std::fflush(stdout);

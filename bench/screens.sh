@@ -34,7 +34,7 @@ empty_kb="$(tr ' ' '\n' <<<"$empty_kb" | sed '/^$/d' | median)"
 out="$("$app" --screens-probe "$games" 2>/dev/null)" || { echo "$out"; echo "the probe failed" >&2; exit 1; }
 echo "$out"
 echo
-kb() { sed -n "s/^resident $1: \([0-9]*\) kB/\1/p" <<<"$out"; }
+kb() { sed -n "s/^resident $1: \([0-9]*\) kB.*/\1/p" <<<"$out"; }
 all="$(kb 'every screen shown, one game played')"
 last="$(kb "$games games played")"
 awk -v e="$empty_kb" -v a="$all" -v l="$last" -v n="$games" -v w="$(sed -n 's/^worst first showing: \([0-9.]*\) ms.*/\1/p' <<<"$out")" \

@@ -55,6 +55,8 @@ Window {
             // Before the game picks a background, the setup one.
             pic: control.pic !== "" ? control.pic : "bg_0"
             fillMode: Image.PreserveAspectCrop
+            // The phases come back to their pictures: the last few stay at hand.
+            cache: true
             Accessible.name: "تصویر زمینه"
         }
 

@@ -26,13 +26,24 @@ public:
             v.player->stop();  // the same clip again starts over
             v.player->setPosition(0);
         }
-        v.player->play();
+        // A muted channel holds its clip paused: nobody hears it, and a
+        // playing pipeline wakes the process many times a second.
+        if (v.muted) v.held = true;
+        else v.player->play();
     }
 
     void set_muted(channel ch, bool muted) override {
         voice& v = voices_[static_cast<size_t>(ch)];
         v.muted = muted;
-        if (v.output) v.output->setMuted(muted);  // muted, not stopped: it plays on silently
+        if (v.output) v.output->setMuted(muted);
+        if (!v.player) return;
+        if (muted && v.player->playbackState() == QMediaPlayer::PlayingState) {
+            v.player->pause();
+            v.held = true;
+        } else if (!muted && v.held) {
+            v.held = false;
+            v.player->play();  // on from where it was held
+        }
     }
 
 private:
@@ -41,6 +52,7 @@ private:
         std::unique_ptr<QAudioOutput> output;
         std::unique_ptr<QMediaPlayer> player;
         bool muted = false;
+        bool held = false;  // paused by the mute, to go on when unmuted
     };
 
     voice& ensure(channel ch) {

@@ -12,14 +12,19 @@ Image {
     visible: control ? control.shown : true
     // Every change of the size or the source renders the SVG again, so the
     // two are set here together, the size first, and no picture is asked
-    // for before the item has its size.
+    // for before the item has its size. Only a picture on screen holds its
+    // pixels: a screen kept for later lets its pictures go while it is
+    // hidden (`visible` is false under a hidden screen too), and none is
+    // kept in the cache once no item shows it.
     readonly property size drawn: Qt.size(Math.round(width), Math.round(height))
     function place() {
         sourceSize = drawn;
-        source = pic !== "" && drawn.width > 0 && drawn.height > 0 ? Game.picUrl(pic) : "";
+        source = visible && pic !== "" && drawn.width > 0 && drawn.height > 0 ? Game.picUrl(pic) : "";
     }
     onDrawnChanged: place()
     onPicChanged: place()
+    onVisibleChanged: place()
+    cache: false
     Component.onCompleted: place()
     fillMode: Image.PreserveAspectFit
     smooth: true
