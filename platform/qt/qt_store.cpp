@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QJsonValue>
+#include <QJsonObject>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -19,7 +19,7 @@ namespace {
 QString key_of(const std::string& key) { return QString::fromStdString(key); }
 
 // The whole store into its file, or nothing: false when it could not be written.
-bool write_file(const QString& path, const QJsonObject& values) {
+bool write_file(const QString& path, const QMap<QString, QJsonValue>& values) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
     f.setDirectWriteFallback(false);  // all or nothing, never a half-written file
@@ -27,7 +27,9 @@ bool write_file(const QString& path, const QJsonObject& values) {
         qCWarning(ravi_log) << "store: cannot write" << path << f.errorString();
         return false;
     }
-    const QByteArray text = QJsonDocument(values).toJson(QJsonDocument::Indented);
+    QJsonObject all;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) all.insert(it.key(), it.value());
+    const QByteArray text = QJsonDocument(all).toJson(QJsonDocument::Indented);
     // A short write (a full disk) leaves the old file; commit() refuses after a failed write.
     if (f.write(text) != text.size() || !f.commit()) {
         qCWarning(ravi_log) << "store: save failed" << path << f.errorString();
@@ -99,7 +101,8 @@ void qt_store::load() {
         return;
     }
     if (err.error == QJsonParseError::NoError && doc.isObject()) {
-        values_ = doc.object();
+        const QJsonObject all = doc.object();
+        for (auto it = all.constBegin(); it != all.constEnd(); ++it) values_.insert(it.key(), it.value());
         return;
     }
     // Keep the damaged file for whoever wants to look at it, beside every
@@ -215,11 +218,11 @@ void qt_store::write_behind() {
     for (;;) {
         cv_.wait(lock, [this] { return stop_ || waiting_; });
         if (!waiting_) return;
-        const QJsonObject values = std::move(*waiting_);
+        const values all = std::move(*waiting_);
         waiting_.reset();
         writing_ = true;
         lock.unlock();
-        const bool ok = write_file(path_, values);
+        const bool ok = write_file(path_, all);
         lock.lock();
         writing_ = false;
         behind_ok_ = ok;

@@ -14,7 +14,8 @@
 #include <optional>
 #include <thread>
 
-#include <QJsonObject>
+#include <QJsonValue>
+#include <QMap>
 #include <QString>
 
 #include "core/platform.h"
@@ -65,7 +66,11 @@ private:
     void remove_stale_temporaries() const;
     void write_behind();
     QString path_;
-    QJsonObject values_;
+    // Each value on its own, not in one QJsonObject: a QJsonObject keeps the
+    // text of a value written over in its buffer, so the running game's
+    // save, written after every step, made it grow game after game.
+    using values = QMap<QString, QJsonValue>;
+    values values_;
     bool dirty_ = false;
     bool set_aside_ = false;
     bool unreadable_ = false;
@@ -74,7 +79,7 @@ private:
     // The writer behind: what waits for it, whether it is writing, and how its last write went.
     std::mutex m_;
     std::condition_variable cv_;
-    std::optional<QJsonObject> waiting_;
+    std::optional<values> waiting_;
     bool writing_ = false;
     bool behind_ok_ = true;
     bool stop_ = false;
