@@ -123,6 +123,7 @@ int main(int argc, char** argv) {
     auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!window) {
         std::cerr << "the views did not load (the root of Main.qml must be a window)\n";
+        ravi::picture_provider::drop_prepared();  // no drawing left running past the application
         return 1;
     }
     plat.screen.window = window;
