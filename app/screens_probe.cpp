@@ -62,15 +62,6 @@ bool inside(const QQuickItem* it, const QQuickItem* ancestor) {
     return false;
 }
 
-// Image.Loading and Loader.Loading share the value 2.
-bool anything_loading(QQuickItem* item) {
-    if (!item->isVisible()) return false;
-    const QVariant st = item->property("status");
-    if (st.isValid() && st.toInt() == 2 && item->metaObject()->indexOfProperty("progress") >= 0) return true;
-    const auto kids = item->childItems();
-    return std::any_of(kids.begin(), kids.end(), anything_loading);
-}
-
 QRectF scene_rect(const QQuickItem* it) { return it->mapRectToScene(QRectF(0, 0, it->width(), it->height())); }
 
 QRectF drawn_rect(const QQuickItem* it) {
@@ -78,6 +69,19 @@ QRectF drawn_rect(const QQuickItem* it) {
     for (const QQuickItem* p = it->parentItem(); p; p = p->parentItem())
         if (p->clip()) r &= scene_rect(p);
     return r;
+}
+
+// A screen or picture still loading where the window shows it (a picture
+// further down a list, out of sight, may come later).
+// Image.Loading and Loader.Loading share the value 2.
+bool anything_loading(QQuickItem* item, const QRectF& window) {
+    if (!item->isVisible()) return false;
+    const QVariant st = item->property("status");
+    if (st.isValid() && st.toInt() == 2 && item->metaObject()->indexOfProperty("progress") >= 0 &&
+        drawn_rect(item).intersects(window))
+        return true;
+    const auto kids = item->childItems();
+    return std::any_of(kids.begin(), kids.end(), [&](QQuickItem* k) { return anything_loading(k, window); });
 }
 
 // The item a touch at a scene point goes to, as the window's delivery finds it.
@@ -296,7 +300,7 @@ std::string probe::screen_now() const {
 std::string probe::incomplete() const {
     if (a_.bridge.refresh_pending()) return "the views have not heard of the change yet";
     QQuickItem* root = a_.window.contentItem();
-    if (anything_loading(root)) return "something is still loading";
+    if (anything_loading(root, QRectF(0, 0, a_.window.width(), a_.window.height()))) return "something is still loading";
     const auto& entries = a_.table.controls();
     std::vector<char> shown(entries.size(), 0);
     collect(root, [&](QQuickItem* it) {

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_audio.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QLibrary>
@@ -66,6 +67,24 @@ void qt_audio::set_clip(channel ch, int clip) { voices_[at(ch)].clip = clip; }
 
 void qt_audio::start(channel ch, int clip) {
     if (clip < 0) return;
+    if (!backend_ && !tried_) {
+        // Opening Multimedia and making the first player takes tens of
+        // milliseconds: the first sound starts a moment after the screen it
+        // comes with has been drawn, not before it. Sounds asked for until
+        // then start together, each channel's latest.
+        voices_[at(ch)].waiting = clip;
+        if (!first_sound_) {
+            first_sound_ = true;
+            QTimer::singleShot(first_sound_delay_ms, this, [this] {
+                auto* p = players();
+                for (size_t i = 0; i < voices_.size(); ++i) {
+                    const int waiting = std::exchange(voices_[i].waiting, -1);
+                    if (p && waiting >= 0) p->play(static_cast<channel>(i), clip_url(static_cast<channel>(i), waiting));
+                }
+            });
+        }
+        return;
+    }
     if (auto* p = players()) p->play(ch, clip_url(ch, clip));
 }
 

@@ -44,7 +44,10 @@ private:
         QTimer* delay = nullptr;
         int clip = -1;
         bool muted = false;
+        int waiting = -1;  // the clip to start once the players are open
     };
+    static constexpr int first_sound_delay_ms = 50;
+    bool first_sound_ = false;
     audio_backend* players();
     void start(channel ch, int clip);
     std::array<voice, channel_count> voices_{};

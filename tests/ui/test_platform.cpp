@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QFile>
@@ -191,6 +192,10 @@ TEST(audio, multimedia_is_loaded_by_the_first_sound_only) {
 
     qputenv("RAVI_AUDIO_MODULE_DIR", RAVI_AUDIO_MODULE_BUILD_DIR);
     plat.sound.play(ravi::channel::src_bg);
+    // The first sound opens the players a moment later, after the frame it comes with.
+    EXPECT_FALSE(plat.sound.players_loaded());
+    QDeadlineTimer until(3000);
+    while (!plat.sound.players_loaded() && !until.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(plat.sound.players_loaded());
     EXPECT_TRUE(multimedia_mapped());
     qunsetenv("RAVI_AUDIO_MODULE_DIR");

@@ -55,8 +55,6 @@ Window {
             // Before the game picks a background, the setup one.
             pic: control.pic !== "" ? control.pic : "bg_0"
             fillMode: Image.PreserveAspectCrop
-            // The phases come back to their pictures: the last few stay at hand.
-            cache: true
             Accessible.name: "تصویر زمینه"
         }
 
@@ -68,17 +66,17 @@ Window {
             width: Theme.columnWidth
 
             // Every screen but home is made the first time the game shows it.
-            Lazy { when: Game.control("panel_users").shown; source: "roster/RosterPage.qml" }
-            Lazy { when: Game.control("panel_rols").shown; source: "roles/RolesPage.qml" }
-            Lazy { when: Game.control("panel_deal").shown; source: "roles/DealPage.qml" }
-            Lazy { when: Game.control("panel_game").shown; source: "game/GamePage.qml" }
+            Lazy { when: Game.control("panel_users").shown; source: "roster/RosterPage.qml"; ahead: 1 }
+            Lazy { when: Game.control("panel_rols").shown; source: "roles/RolesPage.qml"; ahead: 2 }
+            Lazy { when: Game.control("panel_deal").shown; source: "roles/DealPage.qml"; ahead: 6 }
+            Lazy { when: Game.control("panel_game").shown; source: "game/GamePage.qml"; ahead: 4 }
             // panel_spare is never shown by the game.
             HomePage { }
 
-            Lazy { when: Game.control("panel_option").shown; source: "options/OptionsPanel.qml" }
-            Lazy { when: Game.control("panel_alert_game").shown; source: "options/GameRunningAlert.qml" }
-            Lazy { when: Game.control("panel_help").shown; source: "help/HelpPanel.qml" }
-            Lazy { when: Game.control("panel_pass").shown; source: "codes/CodePanel.qml" }
+            Lazy { when: Game.control("panel_option").shown; source: "options/OptionsPanel.qml"; ahead: 3 }
+            Lazy { when: Game.control("panel_alert_game").shown; source: "options/GameRunningAlert.qml"; ahead: 8 }
+            Lazy { when: Game.control("panel_help").shown; source: "help/HelpPanel.qml"; ahead: 7 }
+            Lazy { when: Game.control("panel_pass").shown; source: "codes/CodePanel.qml"; ahead: 5 }
 
             // The service components over the game: the donation panel and its
             // messages, the rewarded video's message, and the sign-in gate over everything.
@@ -113,6 +111,24 @@ Window {
             width: Theme.columnWidth
             height: shown ? Theme.px(160) : 0
             Lazy { when: bannerBand.shown; source: "services/BannerSpot.qml" }
+        }
+    }
+
+    // A first screen opened from home: the app is in use, and the screens
+    // of a game start being made ahead (Theme.madeAhead, Lazy.ahead).
+    readonly property bool inUse: Game.control("panel_users").shown || Game.control("panel_rols").shown ||
+        Game.control("panel_game").shown || Game.control("panel_option").shown || Game.control("panel_help").shown ||
+        Game.control("shop_mngr.panel_donate").shown
+    // Not in the frame that shows that first screen but after it, and one
+    // screen a step, so no frame waits long for them.
+    onInUseChanged: if (inUse && Theme.madeAhead === 0) aheadTimer.start()
+    Timer {
+        id: aheadTimer
+        interval: 60
+        repeat: true
+        onTriggered: {
+            Theme.madeAhead += 1;
+            if (Theme.madeAhead >= Theme.aheadSteps) stop();
         }
     }
 

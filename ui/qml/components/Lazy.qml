@@ -12,9 +12,15 @@ Loader {
     // A small screen may be given inline instead.
     default property Component screen: null
     property bool made: false
+    // Made ahead, a little between frames, once the app is in use: at step
+    // `ahead` of Theme.madeAhead (0: never). Its first showing is then of a
+    // screen already there.
+    property int ahead: 0
 
     anchors.fill: parent
     sourceComponent: screen
-    active: when || made
+    active: when || made || (ahead > 0 && Theme.madeAhead >= ahead)
+    // Wanted now: made at once, or what was being made ahead finished on the spot.
+    asynchronous: !when
     onLoaded: made = true
 }

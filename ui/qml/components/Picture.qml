@@ -14,8 +14,8 @@ Image {
     // two are set here together, the size first, and no picture is asked
     // for before the item has its size. Only a picture on screen holds its
     // pixels: a screen kept for later lets its pictures go while it is
-    // hidden (`visible` is false under a hidden screen too), and none is
-    // kept in the cache once no item shows it.
+    // hidden (`visible` is false under a hidden screen too); the image cache
+    // keeps a few let go of at hand, and drops them after a while.
     readonly property size drawn: Qt.size(Math.round(width), Math.round(height))
     function place() {
         sourceSize = drawn;
@@ -24,7 +24,6 @@ Image {
     onDrawnChanged: place()
     onPicChanged: place()
     onVisibleChanged: place()
-    cache: false
     Component.onCompleted: place()
     fillMode: Image.PreserveAspectFit
     smooth: true

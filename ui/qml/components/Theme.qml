@@ -23,6 +23,13 @@ QtObject {
     // player acting at the table does not light the room.
     property bool nightMode: false
 
+    // Counts up, one screen at a time, once a first screen has been opened
+    // from home (Main.qml): the screens of a game are made ahead in that
+    // order (Lazy.ahead), none before, so start-up and an untouched app pay
+    // nothing for them.
+    property int madeAhead: 0
+    readonly property int aheadSteps: 18
+
     readonly property string fontFamily: "Vazirmatn"
 
     // Night: deep indigo and navy.

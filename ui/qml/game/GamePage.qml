@@ -22,6 +22,7 @@ Item {
     readonly property bool covered: Game.control("content_night").covered
 
     Lazy {
+        ahead: 10
         when: root.visible && !root.covered
         visible: !root.covered
         source: "../day/VoteView.qml"
@@ -32,47 +33,56 @@ Item {
     }
 
     Lazy {
+        ahead: 12
         when: root.shown("panel_prompt_vote")
         source: "../day/VotePrompt.qml"
     }
     Lazy {
+        ahead: 11
         when: root.shown("panel_talk")
         source: "../day/TalkPanel.qml"
         onLoaded: item.topGap = Qt.binding(() => root.bandHeight)
     }
     Lazy {
+        ahead: 9
         when: root.shown("panel_show_rol")
         source: "RevealPanel.qml"
         onLoaded: item.topGap = Qt.binding(() => root.bandHeight)
     }
     // The night round; its action sheet lies inside it.
     Lazy {
+        ahead: 13
         when: root.shown("panel_act_night") && !root.shown("btn_next_result_night")
         source: "../night/NightPanel.qml"
         onLoaded: item.topGap = Qt.binding(() => root.bandHeight)
     }
     // The night's result takes the night screen over once the night is worked out.
     Lazy {
+        ahead: 14
         when: root.shown("panel_act_night") && root.shown("btn_next_result_night")
         source: "../result/ResultPanel.qml"
         onLoaded: item.topGap = Qt.binding(() => root.bandHeight)
     }
     Lazy {
+        ahead: 15
         when: root.shown("panel_gun")
         source: "../guns/GunPanel.qml"
         onLoaded: item.topGap = Qt.binding(() => root.bandHeight)
     }
     Lazy {
+        ahead: 16
         when: root.shown("panel_alert_gun")
         source: "../guns/GunPrompt.qml"
         onLoaded: item.topGap = Qt.binding(() => root.bandHeight)
     }
     Lazy {
+        ahead: 17
         when: root.shown("panel_lastcard")
         source: "../cards/LastCardPanel.qml"
         onLoaded: item.topGap = Qt.binding(() => root.bandHeight)
     }
     Lazy {
+        ahead: 18
         when: root.shown("panel_game_end")
         source: "../day/EndPanel.qml"
         onLoaded: item.headerHeight = Qt.binding(() => root.bandHeight)
