@@ -158,24 +158,26 @@ Overlay {
             }
         }
 
-        RowLayout {
+        // Two halves, or the talk key alone in a round without challenges. A
+        // Row, not a RowLayout: the layout kept the old widths until its next
+        // change when the challenge key came back (up to a second later).
+        Row {
+            id: keys
             Layout.fillWidth: true
             spacing: Theme.gap
+            readonly property real half: Math.floor((width - spacing) / 2)
             RButton {
                 ctl: "btn_talk"
                 onClicked: { root.challengeLive = false; root.talkEnded = false; }
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                width: challenge.visible ? keys.width - keys.spacing - challenge.width : keys.width
                 text: "شروع صحبت"
                 glyph: "play"
                 fontSize: Theme.fontLarge
             }
             RButton {
+                id: challenge
                 ctl: "btn_chalesh"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                // Hidden in a round without challenges: the talk key takes the whole row.
-                Layout.maximumWidth: visible ? 100000 : 0
+                width: keys.half
                 text: "چالش"
                 tone: "teal"
                 fontSize: Theme.fontLarge
