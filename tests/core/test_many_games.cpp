@@ -47,7 +47,7 @@ TEST_P(many_games, every_game_ends_with_no_fault) {
         play::walker w(seed, play::random_table(rng, players));
         w.check = fault_of;
         // One game in four touches anything at all, and may end in a reset.
-        w.any_touch = i % 4 == 3;
+        w.any_touch = (i / shards) % 4 == 3;
         ASSERT_TRUE(w.set_up()) << "seed " << seed << ": " << w.failure() << "\nreplay:\n" << w.script();
         const bool ended = w.play(2000 * players);
         ASSERT_EQ(w.failure(), "") << "seed " << seed << "\nreplay:\n" << w.script();
