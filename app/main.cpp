@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -41,15 +42,29 @@ QRect window_geometry() {
     return QRect(room.center() - QPoint(width / 2, height / 2), QSize(width, height));
 }
 
+// Theme's px(): a length in its units, in pixels of a window of that size.
+int theme_px(QSize window, double units) {
+    const double scale = std::max(0.2, std::min(window.width() / 1080.0, window.height() / 1920.0));
+    return static_cast<int>(std::floor(units * scale + 0.5));
+}
+
 // Home's pictures are drawn on workers while the main thread builds
 // everything else, at the sizes Main.qml and HomePage.qml ask for (the
 // background fills the window, the emblem is 300 of Theme's units wide).
 // Should a size here drift from the views', the views draw their own.
 void prepare_home_pictures(QSize window) {
-    const double scale = std::max(0.2, std::min(window.width() / 1080.0, window.height() / 1920.0));
-    const int emblem = static_cast<int>(std::floor(300 * scale + 0.5));
+    const int emblem = theme_px(window, 300);
     ravi::picture_provider::prepare(QStringLiteral("bg_0"), window);
     ravi::picture_provider::prepare(QStringLiteral("ravi"), QSize(emblem, emblem));
+}
+
+// Every text's layout also looks at the application's font, which no view
+// shows (each gives its own size): at the size of Theme.fontBody (46 units)
+// it is the body text's own font engine rather than one more to make.
+void default_font_at_body_size(QSize window) {
+    QFont f = QGuiApplication::font();
+    f.setPixelSize(std::max(1, theme_px(window, 46)));
+    QGuiApplication::setFont(f);
 }
 }  // namespace
 
@@ -116,6 +131,7 @@ int main(int argc, char** argv) {
         ~views_first() { e.reset(); }
     } views_go_first{engine_owner};
     ravi::finish_look(app);
+    default_font_at_body_size(geometry.size());
     const double load_start = ravi::qt::ms_since_process_start();
     engine.load(ravi::main_view_url());
     ahead.reset();

@@ -38,6 +38,9 @@ void register_font() {
                                       : QFontDatabase::addApplicationFontFromData(data);
         if (id >= 0 && registered_family.isEmpty()) registered_family = QFontDatabase::applicationFontFamilies(id).value(0);
     }
+    // Registering empties the font database; filled again here, it is not
+    // filled on the main thread by the first text laid out.
+    (void)QFontDatabase::families();
 }
 }  // namespace
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 #include "platform/qt/qt_log.h"
 
@@ -39,7 +41,12 @@ std::vector<prepared_picture> prepared;
 
 void picture_provider::prepare(const QString& id, const QSize& requested) {
     const std::lock_guard<std::mutex> lock(prepared_mutex);
-    prepared.push_back({id, requested, std::async(std::launch::async, [id, requested] { return draw(id, requested); }).share()});
+    // On a thread of Qt's own pool: the painter then fills its spans there
+    // in place, rather than handing every long span out to more threads
+    // made for it and waiting for them.
+    auto task = std::make_shared<std::packaged_task<QImage()>>([id, requested] { return draw(id, requested); });
+    prepared.push_back({id, requested, task->get_future().share()});
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
 }
 
 void picture_provider::drop_prepared() {
