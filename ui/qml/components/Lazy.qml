@@ -22,5 +22,8 @@ Loader {
     active: when || made || (ahead > 0 && Theme.madeAhead >= ahead)
     // Wanted now: made at once, or what was being made ahead finished on the spot.
     asynchronous: !when
+    // A screen being made ahead is in the scene before its bindings are
+    // set (it would show, whole or half made): nothing shows until it is ready.
+    visible: status === Loader.Ready
     onLoaded: made = true
 }

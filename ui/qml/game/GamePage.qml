@@ -24,7 +24,7 @@ Item {
     Lazy {
         ahead: 10
         when: root.visible && !root.covered
-        visible: !root.covered
+        visible: status === Loader.Ready && !root.covered
         source: "../day/VoteView.qml"
         onLoaded: {
             item.topGap = Qt.binding(() => root.bandHeight);
