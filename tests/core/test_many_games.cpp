@@ -5,8 +5,9 @@
 // included, until the end screen or the game is dropped. Every step checks the invariants; a game that fails, or
 // never ends, prints the script that replays it in ravi-drive.
 //
-// 200 games in all unless RAVI_WALK_GAMES says how many; scripts/many_games.sh
-// plays 100000 in an optimised sanitizer build.
+// 200 games in all unless RAVI_WALK_GAMES says how many (games RAVI_WALK_FIRST
+// and on only, when it is set); scripts/many_games.sh plays 100000 in an
+// optimised sanitizer build.
 #include <cstdlib>
 #include <random>
 
@@ -19,12 +20,12 @@ namespace {
 
 constexpr int shards = 10;
 
-long games_in_all() {
-    const char* v = std::getenv("RAVI_WALK_GAMES");
-    if (!v || !*v) return 200;
+long number_from(const char* name, long otherwise) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) return otherwise;
     char* end = nullptr;
     const long n = std::strtol(v, &end, 10);
-    return end && *end == '\0' && n > 0 ? n : 200;
+    return end && *end == '\0' && n >= 0 ? n : otherwise;
 }
 
 std::string fault_of(const game_ctrl& g) {
@@ -37,9 +38,11 @@ std::string fault_of(const game_ctrl& g) {
 struct many_games : ::testing::TestWithParam<int> {};
 
 TEST_P(many_games, every_game_ends_with_no_fault) {
-    const long total = games_in_all();
+    const long total = number_from("RAVI_WALK_GAMES", 200);
+    // A long run cut off goes on from a game of its own: RAVI_WALK_FIRST.
+    const long first = number_from("RAVI_WALK_FIRST", 0);
     long played = 0, dropped = 0;
-    for (long i = GetParam(); i < total; i += shards) {
+    for (long i = GetParam() + (first + shards - 1 - GetParam()) / shards * shards; i < total; i += shards) {
         // Seeds of their own, apart from the other walks' 1 to 40.
         const auto seed = static_cast<uint32_t>(1000 + i);
         std::mt19937 rng(seed);
