@@ -125,9 +125,13 @@ TEST(window_reader, random_presses_over_the_accessibility_bus_do_what_they_say) 
         holds += w.hold_presses;
     }
     // What did nothing on the bus before: role tiles, option toggles, holds.
-    EXPECT_GT(tiles, 0);
-    EXPECT_GT(toggles, 0);
-    EXPECT_GT(holds, 0);
+    // The default walk reaches all three; one of another seed may not, and
+    // then only its faults count.
+    if (qEnvironmentVariableIsEmpty("RAVI_WALK_SEED")) {
+        EXPECT_GT(tiles, 0);
+        EXPECT_GT(toggles, 0);
+        EXPECT_GT(holds, 0);
+    }
 }
 
 }  // namespace

@@ -782,7 +782,10 @@ std::string window_walk::reader_step() {
             return "\"" + name + "\" (" + role + ") is read out beside the code panel";
         const int press = action_index(o["actions"], "Press"), flip = action_index(o["actions"], "Toggle");
         if (press < 0 && flip < 0) continue;
-        if (!persian(name)) return "a control is offered without a Persian name: \"" + name + "\" (" + role + ")";
+        // A row named after a player reads out his name, in whatever letters it was typed.
+        const bool a_players_name = std::find(real.g.players.begin(), real.g.players.end(), name) != real.g.players.end();
+        if (!persian(name) && !a_players_name)
+            return "a control is offered without a Persian name: \"" + name + "\" (" + role + ")";
         json cmd = command_for(item);
         if (!cmd.is_null()) {
             json plain = cmd;
