@@ -34,6 +34,7 @@
 #include "platform/qt/sched_host.h"
 #include "ui/bindings.h"
 #include "ui/game_bridge.h"
+#include "ui/item_hit.h"
 
 namespace ravi::app {
 
@@ -84,20 +85,6 @@ bool anything_loading(QQuickItem* item, const QRectF& window) {
     return std::any_of(kids.begin(), kids.end(), [&](QQuickItem* k) { return anything_loading(k, window); });
 }
 
-// The item a touch at a scene point goes to, as the window's delivery finds it.
-QQuickItem* topmost_at(QQuickItem* at, QPointF scene) {
-    if (!at->isVisible() || !at->isEnabled() || at->opacity() <= 0.01) return nullptr;
-    const QPointF local = at->mapFromScene(scene);
-    const bool within = local.x() >= 0 && local.y() >= 0 && local.x() < at->width() && local.y() < at->height();
-    if (at->clip() && !within) return nullptr;
-    auto kids = at->childItems();
-    std::stable_sort(kids.begin(), kids.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
-    for (auto it = kids.crbegin(); it != kids.crend(); ++it)
-        if (QQuickItem* hit = topmost_at(*it, scene)) return hit;
-    const bool passes_on = at->inherits("QQuickText") && at->property("textFormat").toInt() != Qt::RichText;
-    if (within && !passes_on && (at->acceptedMouseButtons() & Qt::LeftButton)) return at;
-    return nullptr;
-}
 
 // Scrolls flickable `f` until `item` lies within it.
 void scroll_to(QQuickItem* f, QQuickItem* item) {
@@ -233,6 +220,7 @@ private:
     int asked_player() const;
     void measure_idle(const char* when);
     void measure_countdown(const char* when);
+    void measure_wakeups(const char* what, const char* when);
     bool fail(const std::string& why);
 
     void report() const;
@@ -701,42 +689,37 @@ bool probe::play_game(int game) {
     return failure_.empty();
 }
 
+namespace {
+// Runs the event loop for ms.
+void wait_ms(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+}  // namespace
+
 void probe::measure_idle(const char* when) {
     quiet();
-    {
-        // The last clip ends first: idle is when nothing plays any more.
-        QEventLoop loop;
-        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    const long long wake0 = qt::wakeups();
-    const uint64_t fires0 = a_.host.fires();
-    const double cpu0 = qt::cpu_ms();
-    const auto threads0 = wakeups_by_thread();
-    QEventLoop loop;
-    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
-    loop.exec();
-    const std::string who = busiest(threads0, wakeups_by_thread());
-    char line[400];
-    std::snprintf(line, sizeof line, "idle 3 s on home after the %s: timer fires %llu, process wakeups %lld, cpu %.1f ms (%s)",
-                  when, static_cast<unsigned long long>(a_.host.fires() - fires0), qt::wakeups() - wake0,
-                  qt::cpu_ms() - cpu0, who.c_str());
-    wake_lines_.push_back(line);
+    wait_ms(3000);  // the last clip ends first: idle is when nothing plays any more
+    measure_wakeups("idle 3 s on home after the", when);
 }
 
 void probe::measure_countdown(const char* when) {
     quiet();
+    measure_wakeups("a talk countdown, 3 s, in the", when);
+}
+
+// Timer fires, wakeups and CPU over the next 3 s, with the threads that woke most.
+void probe::measure_wakeups(const char* what, const char* when) {
     const long long wake0 = qt::wakeups();
     const uint64_t fires0 = a_.host.fires();
     const double cpu0 = qt::cpu_ms();
     const auto threads0 = wakeups_by_thread();
-    QEventLoop loop;
-    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
-    loop.exec();
+    wait_ms(3000);
     const std::string who = busiest(threads0, wakeups_by_thread());
     char line[400];
-    std::snprintf(line, sizeof line, "a talk countdown, 3 s, in the %s: timer fires %llu, process wakeups %lld, cpu %.1f ms (%s)",
-                  when, static_cast<unsigned long long>(a_.host.fires() - fires0), qt::wakeups() - wake0,
+    std::snprintf(line, sizeof line, "%s %s: timer fires %llu, process wakeups %lld, cpu %.1f ms (%s)", what, when,
+                  static_cast<unsigned long long>(a_.host.fires() - fires0), qt::wakeups() - wake0,
                   qt::cpu_ms() - cpu0, who.c_str());
     wake_lines_.push_back(line);
 }

@@ -1,0 +1,26 @@
+#include "ui/item_hit.h"
+
+#include <algorithm>
+
+#include <QQuickItem>
+
+namespace ravi {
+
+QQuickItem* topmost_at(QQuickItem* at, QPointF scene) {
+    if (!at->isVisible() || !at->isEnabled() || at->opacity() <= 0.01) return nullptr;
+    const QPointF local = at->mapFromScene(scene);
+    const bool within = local.x() >= 0 && local.y() >= 0 && local.x() < at->width() && local.y() < at->height();
+    if (at->clip() && !within) return nullptr;
+    auto kids = at->childItems();
+    // Later children with the same z lie on top.
+    std::stable_sort(kids.begin(), kids.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+    for (auto it = kids.crbegin(); it != kids.crend(); ++it)
+        if (QQuickItem* hit = topmost_at(*it, scene)) return hit;
+    // A text takes a press only on a link, and passes every other one on.
+    const bool passes_on = at->inherits("QQuickText") && at->property("hoveredLink").toString().isEmpty() &&
+                           at->property("textFormat").toInt() != Qt::RichText;
+    if (within && !passes_on && (at->acceptedMouseButtons() & Qt::LeftButton)) return at;
+    return nullptr;
+}
+
+}  // namespace ravi
