@@ -372,22 +372,7 @@ QQuickItem* probe::item_for(const std::string& ctl) const {
 QQuickItem* probe::row_item(const std::string& container, size_t row, const std::string& op) {
     QQuickItem* view = item_for(container);
     if (!view) return nullptr;
-    auto find_row = [&]() -> QQuickItem* {
-        QQuickItem* found = nullptr;
-        collect(view, [&](QQuickItem* it) {
-            if (found || !it->isVisible() || it == view) return;
-            const QVariant ri = it->property("rowIndex");
-            if (ri.isValid() && ri.toInt() == static_cast<int>(row)) found = it;
-        });
-        return found;
-    };
-    QQuickItem* delegate = find_row();
-    if (!delegate && view->metaObject()->indexOfMethod("positionViewAtIndex(int,int)") >= 0) {
-        // A list makes only the rows in sight.
-        QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, static_cast<int>(row)), Q_ARG(int, 4));
-        quiet();
-        delegate = find_row();
-    }
+    QQuickItem* delegate = row_delegate(view, row, [this] { quiet(); });
     if (!delegate) return nullptr;
     QQuickItem* hit = nullptr;
     collect(delegate, [&](QQuickItem* it) {

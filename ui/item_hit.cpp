@@ -23,4 +23,28 @@ QQuickItem* topmost_at(QQuickItem* at, QPointF scene) {
     return nullptr;
 }
 
+namespace {
+QQuickItem* shown_row(QQuickItem* at, QQuickItem* view, int row) {
+    if (!at->isVisible()) return nullptr;
+    if (at != view) {
+        const QVariant ri = at->property("rowIndex");
+        if (ri.isValid() && ri.toInt() == row) return at;
+    }
+    for (QQuickItem* k : at->childItems())
+        if (QQuickItem* found = shown_row(k, view, row)) return found;
+    return nullptr;
+}
+}  // namespace
+
+QQuickItem* row_delegate(QQuickItem* view, size_t row, const std::function<void()>& settle) {
+    const int r = static_cast<int>(row);
+    QQuickItem* found = shown_row(view, view, r);
+    if (!found && view->metaObject()->indexOfMethod("positionViewAtIndex(int,int)") >= 0) {
+        QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, r), Q_ARG(int, 4));
+        settle();
+        found = shown_row(view, view, r);
+    }
+    return found;
+}
+
 }  // namespace ravi

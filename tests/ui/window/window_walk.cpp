@@ -224,22 +224,7 @@ std::string window_walk::pick_text(const std::string& control, int max_length) {
 // ---- finding a control on the screen ----
 
 QQuickItem* window_walk::row_item(QQuickItem* view, size_t row, const std::string& op, std::string& why) {
-    auto find_row = [&]() -> QQuickItem* {
-        QQuickItem* found = nullptr;
-        collect(view, [&](QQuickItem* it) {
-            if (found || !it->isVisible()) return;
-            const QVariant ri = it->property("rowIndex");
-            if (ri.isValid() && ri.toInt() == static_cast<int>(row) && it != view) found = it;
-        });
-        return found;
-    };
-    QQuickItem* delegate = find_row();
-    if (!delegate && view->metaObject()->indexOfMethod("positionViewAtIndex(int,int)") >= 0) {
-        // A list makes only the rows in sight: scroll it there first.
-        QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, static_cast<int>(row)), Q_ARG(int, 4));
-        settle();
-        delegate = find_row();
-    }
+    QQuickItem* delegate = row_delegate(view, row, [this] { settle(); });
     if (!delegate) {
         why = "no row " + std::to_string(row) + " is shown in " + str(ctl_of(view));
         return nullptr;
