@@ -47,31 +47,6 @@ double ms_between(steady::time_point a, steady::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-QString ctl_of(const QQuickItem* it) {
-    const QVariant v = it->property("ctl");
-    return v.isValid() ? v.toString() : QString();
-}
-
-void collect(QQuickItem* item, const std::function<void(QQuickItem*)>& f) {
-    f(item);
-    for (auto* k : item->childItems()) collect(k, f);
-}
-
-bool inside(const QQuickItem* it, const QQuickItem* ancestor) {
-    for (; it; it = it->parentItem())
-        if (it == ancestor) return true;
-    return false;
-}
-
-QRectF scene_rect(const QQuickItem* it) { return it->mapRectToScene(QRectF(0, 0, it->width(), it->height())); }
-
-QRectF drawn_rect(const QQuickItem* it) {
-    QRectF r = scene_rect(it);
-    for (const QQuickItem* p = it->parentItem(); p; p = p->parentItem())
-        if (p->clip()) r &= scene_rect(p);
-    return r;
-}
-
 // A screen or picture still loading where the window shows it (a picture
 // further down a list, out of sight, may come later).
 // Image.Loading and Loader.Loading share the value 2.

@@ -6,6 +6,31 @@
 
 namespace ravi {
 
+QString ctl_of(const QQuickItem* it) {
+    const QVariant v = it->property("ctl");
+    return v.isValid() ? v.toString() : QString();
+}
+
+void collect(QQuickItem* item, const std::function<void(QQuickItem*)>& f) {
+    f(item);
+    for (auto* k : item->childItems()) collect(k, f);
+}
+
+bool inside(const QQuickItem* it, const QQuickItem* ancestor) {
+    for (; it; it = it->parentItem())
+        if (it == ancestor) return true;
+    return false;
+}
+
+QRectF scene_rect(const QQuickItem* it) { return it->mapRectToScene(QRectF(0, 0, it->width(), it->height())); }
+
+QRectF drawn_rect(const QQuickItem* it) {
+    QRectF r = scene_rect(it);
+    for (const QQuickItem* p = it->parentItem(); p; p = p->parentItem())
+        if (p->clip()) r &= scene_rect(p);
+    return r;
+}
+
 QQuickItem* topmost_at(QQuickItem* at, QPointF scene) {
     if (!at->isVisible() || !at->isEnabled() || at->opacity() <= 0.01) return nullptr;
     const QPointF local = at->mapFromScene(scene);

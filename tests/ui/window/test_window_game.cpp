@@ -19,6 +19,7 @@
 
 #include "core/catalogue.h"
 #include "window_walk.h"
+#include "ui/item_hit.h"
 
 namespace {
 
@@ -63,17 +64,12 @@ const std::vector<std::vector<move>> night_plan = {
 // voted out ends the game.
 const std::vector<const char*> vote_plan = {nullptr, ravi::role::godfather.id, ravi::role::goodman.id};
 
+using ravi::inside;
+using ravi::scene_rect;
+
 std::string clean(QString t) {
     t.remove(QChar(0x200F)).remove(QChar(0x200E)).remove(QChar(0x2068)).remove(QChar(0x2069));
     return t.trimmed().toStdString();
-}
-
-QRectF scene_rect(const QQuickItem* it) { return it->mapRectToScene(QRectF(0, 0, it->width(), it->height())); }
-
-bool inside(const QQuickItem* it, const QQuickItem* ancestor) {
-    for (; it; it = it->parentItem())
-        if (it == ancestor) return true;
-    return false;
 }
 
 double opacity_of(const QQuickItem* it) {

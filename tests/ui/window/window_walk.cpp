@@ -38,33 +38,6 @@ public:
 
 namespace {
 
-QRectF scene_rect(const QQuickItem* it) { return it->mapRectToScene(QRectF(0, 0, it->width(), it->height())); }
-
-// The part of an item that is drawn: its rectangle cut by every clipping ancestor.
-QRectF drawn_rect(const QQuickItem* it) {
-    QRectF r = scene_rect(it);
-    for (const QQuickItem* p = it->parentItem(); p; p = p->parentItem())
-        if (p->clip()) r &= scene_rect(p);
-    return r;
-}
-
-void collect(QQuickItem* item, const std::function<void(QQuickItem*)>& f) {
-    f(item);
-    for (auto* k : item->childItems()) collect(k, f);
-}
-
-QString ctl_of(const QQuickItem* it) {
-    const QVariant v = it->property("ctl");
-    return v.isValid() ? v.toString() : QString();
-}
-
-bool inside(const QQuickItem* it, const QQuickItem* ancestor) {
-    for (; it; it = it->parentItem())
-        if (it == ancestor) return true;
-    return false;
-}
-
-
 std::string str(const QString& s) { return s.toStdString(); }
 
 // "" when done, else why the table refused.
