@@ -171,15 +171,17 @@ TEST_F(host_test, runs_everything_overdue_in_one_wakeup_and_disarms_on_cancel) {
     EXPECT_FALSE(host.armed());
 }
 
-bool multimedia_mapped() {
+bool mapped(const char* library) {
     QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
 }
 
 // Start-up must not pay for Qt Multimedia: this program links what the app
 // links, and the platform, the clips chosen, a mute and a sound still
 // waiting load nothing; the first sound opens the players' module, and with
-// it Multimedia. (No other test here plays a sound.)
+// it Multimedia's low-level output, never a media framework (GStreamer).
+// Without a sound device (as here) the game stays silent and goes on.
+// (No other test here plays a sound.)
 TEST(audio, multimedia_is_loaded_by_the_first_sound_only) {
     QTemporaryDir dir;
     ravi::qt::qt_platform plat(dir.filePath(QStringLiteral("store.json")));
@@ -188,7 +190,7 @@ TEST(audio, multimedia_is_loaded_by_the_first_sound_only) {
     plat.sound.set_clip(ravi::channel::src2, 13);
     plat.sound.play_delayed(ravi::channel::src2, 60);
     EXPECT_FALSE(plat.sound.players_loaded());
-    EXPECT_FALSE(multimedia_mapped());
+    EXPECT_FALSE(mapped("libQt6Multimedia"));
 
     qputenv("RAVI_AUDIO_MODULE_DIR", RAVI_AUDIO_MODULE_BUILD_DIR);
     plat.sound.play(ravi::channel::src_bg);
@@ -197,7 +199,21 @@ TEST(audio, multimedia_is_loaded_by_the_first_sound_only) {
     QDeadlineTimer until(3000);
     while (!plat.sound.players_loaded() && !until.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(plat.sound.players_loaded());
-    EXPECT_TRUE(multimedia_mapped());
+    EXPECT_TRUE(mapped("libQt6Multimedia"));
+    // Every channel, muted and not, the same clip again and a clip that is not there.
+    using ravi::channel;
+    for (channel ch : {channel::src, channel::src2, channel::src_effect, channel::src_bg}) {
+        plat.sound.set_clip(ch, 1);
+        plat.sound.play(ch);
+        plat.sound.play(ch);
+    }
+    plat.sound.set_muted(channel::src_bg, false);
+    plat.sound.set_clip(channel::src_effect, 999);
+    plat.sound.play(channel::src_effect);
+    plat.sound.set_muted(channel::src, true);
+    QDeadlineTimer settle(300);
+    while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(mapped("libgst"));
     qunsetenv("RAVI_AUDIO_MODULE_DIR");
 }
 
