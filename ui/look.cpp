@@ -10,7 +10,6 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QResource>
 
 #include "platform/qt/qt_log.h"
@@ -59,8 +58,6 @@ void start_font_config() {
 }
 
 void start_look() {
-    // Other styles draw no button backgrounds on the offscreen platform.
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     // Registering the font reads the system's font configuration first: a
     // few milliseconds the main thread spends meanwhile on everything else.

@@ -1,7 +1,7 @@
 #pragma once
-// What every program that shows the views sets up the same way: the Basic
-// controls style, the Vazirmatn font from the resources, right to left, and
-// where the root view lives in the resources.
+// What every program that shows the views sets up the same way: the
+// Vazirmatn font from the resources, right to left, and where the root view
+// lives in the resources.
 
 #include <QString>
 #include <QUrl>

@@ -3,7 +3,9 @@
 // Every screen passed through is saved under shots/ in the build folder.
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <string>
 
 #include <QAccessible>
 #include <QDir>
@@ -18,6 +20,7 @@
 #include "core/catalogue.h"
 #include "done.h"
 #include "ui/headless_view.h"
+#include "ui/item_hit.h"
 #include "ui/look.h"
 #include "view_fixture.h"
 
@@ -322,6 +325,64 @@ TEST_F(view_test, screens_keep_a_readable_width_and_grids_take_their_columns_fro
     const double tile = grid->property("cellWidth").toDouble();
     EXPECT_LT(tile, 200);
     shot("roles_1280x800");
+}
+
+// The keyboard works the controls a finger does: Tab goes from one option to
+// the next, Space flips an option, taps a role tile and holds a hold button
+// for as long as it is down. They are items of our own: the Controls'
+// libraries never load.
+TEST_F(view_test, space_flips_an_option_taps_a_tile_and_holds_a_hold) {
+    auto space = [&](QQuickItem* it, int64_t hold_ms) {
+        ASSERT_NE(it, nullptr);
+        it->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyPress(v.window(), Qt::Key_Space);
+        v.advance(hold_ms);
+        QTest::keyRelease(v.window(), Qt::Key_Space);
+        QCoreApplication::processEvents();
+    };
+    set_table(false);
+    touch("btn_new_game");
+    ASSERT_TRUE(g.panel_option.shown);
+    const bool last_card = g.toggle_lastcard.on;
+    space(v.item_for(QStringLiteral("toggle_lastcard")), 0);
+    EXPECT_NE(g.toggle_lastcard.on, last_card);
+    QTest::keyClick(v.window(), Qt::Key_Tab);
+    ASSERT_NE(v.window()->activeFocusItem(), nullptr);
+    EXPECT_EQ(ravi::ctl_of(v.window()->activeFocusItem()), QStringLiteral("toggle_plpass"));
+    touch("btn_close_option");
+
+    touch("btn_open_rol");
+    QQuickItem* cell = ravi::row_delegate(v.item_for(QStringLiteral("base_scroll_rol")), 0,
+                                          [] { QCoreApplication::processEvents(); });
+    ASSERT_NE(cell, nullptr);
+    QQuickItem* tile = nullptr;
+    ravi::collect(cell, [&](QQuickItem* it) { if (!tile && it->property("chosen").isValid()) tile = it; });
+    space(tile, 0);
+    EXPECT_EQ(g.base_scroll_rol.row_json(0).value("choose_img", false), true);
+    touch("btn_home_rols");
+
+    for (int r : {0, 0, 0, 0, 0}) v.hp.random.queue.push_back(r);
+    touch("btn_new_game");
+    touch("btn_start_new_game");
+    touch("btn_home_game");
+    touch("btn_new_game");
+    ASSERT_TRUE(g.panel_alert_game.shown);
+    QQuickItem* hold = v.item_for(QStringLiteral("btn_startnew_game"));
+    space(hold, 400);  // let go early: the fill falls back, nothing is reset
+    v.advance(1500);
+    EXPECT_TRUE(g.panel_alert_game.shown);
+    EXPECT_TRUE(g.all_act_night_ctrl.game_started);
+    space(hold, 1000);
+    EXPECT_FALSE(g.panel_alert_game.shown);
+    EXPECT_FALSE(g.all_act_night_ctrl.game_started);
+
+#ifdef __linux__
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        EXPECT_EQ(line.find("QuickTemplates2"), std::string::npos) << line;
+        EXPECT_EQ(line.find("QuickControls2"), std::string::npos) << line;
+    }
+#endif
 }
 
 // A control that cannot be used says so to a screen reader, and its press

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Ravi
 
 // Every message of the game, oldest first, each with its own close key. The
@@ -32,7 +31,7 @@ Item {
         contentHeight: column.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { }
+        ScrollHint { flickable: flick }
         Accessible.role: Accessible.List
         Accessible.name: "پیام‌ها"
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Ravi
 
@@ -76,7 +75,7 @@ Overlay {
             spacing: Theme.gapSmall
             model: root.targets.rows
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar { }
+            ScrollHint { flickable: list }
             delegate: RButton {
                 id: target
                 required property var row

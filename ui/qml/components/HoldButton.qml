@@ -1,12 +1,13 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Ravi
 
 // Hold to confirm: pressing starts the game's fill, lifting the finger stops
-// it. The bar `fillCtl` fills inside the button while it is held.
-Button {
+// it. The bar `fillCtl` fills inside the button while it is held. Plain Qt
+// Quick, like RButton.
+Item {
     id: root
     property string ctl: ""
+    property string text: ""
     property string fillCtl: ""
     property string tone: "danger"
     readonly property var control: ctl !== "" ? Game.control(ctl) : null
@@ -39,21 +40,40 @@ Button {
 
     visible: control ? control.shown : true
     enabled: control ? control.interactable : true
+    property real leftPadding: Theme.gap
+    property real rightPadding: Theme.gap
+    property real topPadding: 6
+    property real bottomPadding: 6
+    // Held down by a finger over it, or by the space key.
+    readonly property bool down: area.containsPress || keyDown
+    property bool keyDown: false
     implicitHeight: Theme.touch * 1.15
-    implicitWidth: Math.max(Theme.touch * 3, contentItem.implicitWidth + leftPadding + rightPadding)
-    leftPadding: Theme.gap
-    rightPadding: Theme.gap
-    font.family: Theme.fontFamily
-    font.pixelSize: Theme.fontBody
-    font.bold: true
+    implicitWidth: Math.max(Theme.touch * 3, label.implicitWidth + leftPadding + rightPadding)
+    activeFocusOnTab: true
 
-    onPressed: {
-        forceActiveFocus();
+    function hold() {
         holding = true;
         Game.press(ctl);
     }
-    onReleased: lift()
-    onCanceled: lift()
+    // The space key holds it as a finger does.
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Select) {
+            event.accepted = true;
+            keyDown = true;
+            hold();
+        }
+    }
+    Keys.onReleased: (event) => {
+        if ((event.key === Qt.Key_Space || event.key === Qt.Key_Select) && keyDown) {
+            event.accepted = true;
+            keyDown = false;
+            lift();
+        }
+    }
+    onActiveFocusChanged: if (!activeFocus && keyDown) {
+        keyDown = false;
+        lift();
+    }
     // A hold that ends by the button going away still ends the fill.
     onVisibleChanged: if (!visible) lift()
     Component.onDestruction: lift()
@@ -61,9 +81,11 @@ Button {
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.description: "برای تایید، یک ثانیه نگه دارید"
+    Accessible.focusable: true
     Accessible.onPressAction: holdForReader()
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         radius: Math.min(Theme.radius, height / 2)
         color: root.tone === "danger" ? "#4a1820" : Theme.nightDeep
         border.width: Theme.line
@@ -96,13 +118,32 @@ Button {
         }
     }
 
-    contentItem: Text {
+    Text {
+        id: label
+        x: root.leftPadding
+        y: root.topPadding
+        width: Math.max(0, root.width - root.leftPadding - root.rightPadding)
+        height: Math.max(0, root.height - root.topPadding - root.bottomPadding)
         text: Theme.rtl(root.text)
-        font: root.font
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+        font.bold: true
         color: Theme.text
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
+        Accessible.ignored: true
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onPressed: {
+            root.forceActiveFocus(Qt.MouseFocusReason);
+            root.hold();
+        }
+        onReleased: root.lift()
+        onCanceled: root.lift()
         Accessible.ignored: true
     }
 }

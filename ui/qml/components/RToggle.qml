@@ -1,44 +1,71 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Ravi
 
 // An on/off option of the game: shows the game's state and asks the game to
-// change it; it never flips on its own.
-AbstractButton {
+// change it; it never flips on its own. Plain Qt Quick, like RButton.
+Item {
     id: root
     property string ctl: ""
     readonly property var control: ctl !== "" ? Game.control(ctl) : null
     readonly property bool on: control ? control.on : false
-    // Not checkable, so a tap never flips it by itself; `checked` only
-    // mirrors the game's state, which is what the accessibility bus reports.
-    checked: on
+    property string text: ""
 
-    implicitHeight: Math.max(Theme.touch, contentItem.implicitHeight + 2 * Theme.gapSmall)
+    property real leftPadding: Theme.gap
+    property real rightPadding: Theme.gap
+    // Held down by a finger over it, or by the space key.
+    readonly property bool down: area.containsPress || keyDown
+    property bool keyDown: false
+    // The focus ring shows only for focus that came from the keyboard.
+    property bool keyFocus: false
+
+    implicitHeight: Math.max(Theme.touch, row.implicitHeight + 2 * Theme.gapSmall)
     implicitWidth: Theme.px(900)
-    leftPadding: Theme.gap
-    rightPadding: Theme.gap
-    focusPolicy: Qt.StrongFocus
-    onPressed: forceActiveFocus()
+    activeFocusOnTab: true
+    onActiveFocusChanged: {
+        keyFocus = activeFocus && !area.pressed;
+        if (!activeFocus) keyDown = false;
+    }
+
     function flip() { if (ctl !== "") Game.setOn(ctl, !on) }
-    onClicked: flip()
+
+    // Space presses it and lifting the key flips it, as with a button.
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Select) {
+            event.accepted = true;
+            keyDown = true;
+        }
+    }
+    Keys.onReleased: (event) => {
+        if ((event.key === Qt.Key_Space || event.key === Qt.Key_Select) && keyDown) {
+            event.accepted = true;
+            keyDown = false;
+            flip();
+        }
+    }
 
     Accessible.role: Accessible.CheckBox
+    Accessible.name: text
     Accessible.checkable: true
     Accessible.checked: on
-    Accessible.name: text
+    Accessible.focusable: true
     // A screen reader toggles (or presses) it the way a tap does.
     Accessible.onToggleAction: flip()
     Accessible.onPressAction: flip()
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         radius: Theme.radiusSmall
         color: root.down ? "#26ffffff" : "#12ffffff"
-        border.width: root.visualFocus ? Theme.line : 0
+        border.width: root.activeFocus && root.keyFocus ? Theme.line : 0
         border.color: Theme.amber
     }
 
-    contentItem: RowLayout {
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: root.leftPadding
+        anchors.rightMargin: root.rightPadding
         spacing: Theme.gap
         RText {
             Layout.fillWidth: true
@@ -63,5 +90,18 @@ AbstractButton {
                 color: root.on ? Theme.sand : Theme.textMuted
             }
         }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        // Taking focus first ends an edit in progress, so its text reaches
+        // the game before the option flips.
+        onPressed: {
+            root.keyFocus = false;
+            root.forceActiveFocus(Qt.MouseFocusReason);
+        }
+        onClicked: root.flip()
+        Accessible.ignored: true
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Ravi
 
@@ -45,7 +44,7 @@ Overlay {
                 spacing: Theme.px(4)
                 model: root.lines.rows
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar { }
+                ScrollHint { flickable: view }
                 delegate: Item {
                     id: line
                     required property var row

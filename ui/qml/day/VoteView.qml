@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Ravi
 
@@ -51,7 +50,7 @@ Item {
             readonly property string ctl: "content_night"
             model: root.list.rows
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar { }
+            ScrollHint { flickable: grid }
             delegate: Item {
                 id: cell
                 required property var row

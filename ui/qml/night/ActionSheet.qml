@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Ravi
 
 // The action panel for the tapped player: the buttons of the acting seat's
@@ -49,7 +48,7 @@ Card {
         clip: true
         contentHeight: flow.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { }
+        ScrollHint { flickable: scroller }
 
         Flow {
             id: flow

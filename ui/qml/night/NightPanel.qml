@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Ravi
 
@@ -86,7 +85,7 @@ Overlay {
                 spacing: Theme.gapSmall
                 model: root.targets.rows
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar { }
+                ScrollHint { flickable: rows }
                 delegate: TargetRowDelegate { width: ListView.view.width }
                 Accessible.role: Accessible.List
                 Accessible.name: "بازیکنان زنده"

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Ravi
 
@@ -42,6 +41,7 @@ Overlay {
             visible: root.dead.rows.count > 0
 
             ListView {
+                id: deadList
                 readonly property string ctl: "content_act_night"
                 anchors.fill: parent
                 anchors.margins: Theme.gap
@@ -49,7 +49,7 @@ Overlay {
                 spacing: Theme.gapSmall
                 model: root.dead.rows
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar { }
+                ScrollHint { flickable: deadList }
                 delegate: ListRow {
                     id: deadRow
                     required property var row

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Ravi
 
@@ -61,7 +60,7 @@ Item {
             cellHeight: Math.round(cellWidth * 1.22)
             model: root.tiles.rows
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar { }
+            ScrollHint { flickable: grid }
             delegate: Item {
                 id: cell
                 required property var row

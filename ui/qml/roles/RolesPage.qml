@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Ravi
 
@@ -107,7 +106,7 @@ Item {
                         Math.min(grid.kept, grid.originY + grid.contentHeight - grid.height)));
                 }
             }
-            ScrollBar.vertical: ScrollBar { }
+            ScrollHint { flickable: grid }
             delegate: Item {
                 id: cell
                 required property var row

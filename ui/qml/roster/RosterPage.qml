@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Ravi
 
@@ -90,7 +89,7 @@ Item {
                 spacing: Theme.gapSmall
                 model: root.list.rows
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar { }
+                ScrollHint { flickable: view }
                 delegate: RosterRowDelegate {
                     width: ListView.view.width
                 }

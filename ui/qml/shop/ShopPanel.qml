@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Ravi
 
@@ -57,7 +56,7 @@ Overlay {
                 spacing: Theme.gapSmall
                 model: root.products.rows
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar { }
+                ScrollHint { flickable: list }
                 delegate: ProductDelegate {
                     width: ListView.view.width
                 }
