@@ -1,14 +1,22 @@
 // The sound players' mixer and clip decoder, pulled by the test as the sound
-// output would pull them: no sound device needed.
+// output would pull them: no sound device needed. Then the players with a
+// real output, when tests/ui/sound_device.sh gives them a sound server.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QLibrary>
+#include <QProcess>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include "platform/qt/audio_backend.h"
 #include "platform/qt/players/mixer.h"
 #include "platform/qt/players/vorbis_clip.h"
 
@@ -171,6 +179,61 @@ TEST(sound_mixer, a_muted_channel_is_silent_holds_its_place_and_goes_on_when_unm
     EXPECT_FALSE(m.audible());
     m.set_muted(channel::src2, false);
     EXPECT_EQ(pull(m, 3), (std::vector<int16_t>{50, 60, 0}));
+}
+
+// The sound server's streams from this program: the players' output while it is open.
+int open_outputs() {
+    QProcess p;
+    p.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    if (!p.waitForFinished(5000) || p.exitCode() != 0) return -1;
+    return static_cast<int>(p.readAllStandardOutput().count('\n'));
+}
+
+bool within(int ms, const std::function<bool()>& done) {
+    QDeadlineTimer until(ms);
+    while (!done()) {
+        if (until.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return true;
+}
+
+QUrl sound(const char* file) { return QUrl(QStringLiteral("qrc:/content/sounds/") + QLatin1String(file)); }
+
+TEST(sound_device, the_output_is_open_only_while_something_audible_plays) {
+    if (qEnvironmentVariableIsEmpty("RAVI_SOUND_SERVER")) GTEST_SKIP() << "run by tests/ui/sound_device.sh";
+    QLibrary module(QStringLiteral(RAVI_AUDIO_MODULE_BUILD_DIR "/ravi_audio"));
+    auto make = reinterpret_cast<ravi::qt::make_audio_backend>(module.resolve(ravi::qt::make_audio_backend_symbol));
+    ASSERT_TRUE(make) << module.errorString().toStdString();
+    std::unique_ptr<ravi::qt::audio_backend> players(make());
+    ASSERT_EQ(open_outputs(), 0);
+
+    // A short effect: the output opens, and closes once the effect has been heard.
+    players->play(channel::src_effect, sound("eff_2.ogg"));
+    EXPECT_TRUE(within(5000, [] { return open_outputs() == 1; }));
+    EXPECT_TRUE(within(5000, [] { return open_outputs() == 0; }));
+
+    // The loop goes on past its end, with one output for every channel.
+    players->play(channel::src_bg, sound("loop_0.ogg"));
+    players->play(channel::src, sound("snd_7.ogg"));
+    players->play(channel::src2, sound("snd_9.ogg"));
+    EXPECT_TRUE(within(5000, [] { return open_outputs() == 1; }));
+    within(1500, [] { return false; });
+    EXPECT_EQ(open_outputs(), 1);
+
+    // Muted, it holds: the output closes at once, and opens again for the unmute.
+    players->set_muted(channel::src_bg, true);
+    players->set_muted(channel::src, true);
+    players->set_muted(channel::src2, true);
+    EXPECT_TRUE(within(1000, [] { return open_outputs() == 0; }));
+    players->play(channel::src_effect, sound("eff_9.ogg"));  // not there: nothing to hear
+    within(500, [] { return false; });
+    EXPECT_EQ(open_outputs(), 0);
+    players->set_muted(channel::src_bg, false);
+    EXPECT_TRUE(within(5000, [] { return open_outputs() == 1; }));
+
+    players.reset();  // gone with its players
+    EXPECT_TRUE(within(5000, [] { return open_outputs() == 0; }));
 }
 
 }  // namespace
