@@ -68,9 +68,9 @@ void qt_audio::set_clip(channel ch, int clip) { voices_[at(ch)].clip = clip; }
 void qt_audio::start(channel ch, int clip) {
     if (clip < 0) return;
     if (!backend_ && !tried_) {
-        // Opening Multimedia and making the first player takes tens of
-        // milliseconds: the first sound starts a moment after the screen it
-        // comes with has been drawn, not before it. Sounds asked for until
+        // Opening the players (Qt Multimedia, the sound server's
+        // connection) takes a few milliseconds: the first sound starts a
+        // moment after the screen it comes with has been drawn, not before it. Sounds asked for until
         // then start together, each channel's latest.
         voices_[at(ch)].waiting = clip;
         if (!first_sound_) {
