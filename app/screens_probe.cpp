@@ -40,6 +40,18 @@ namespace ravi::app {
 
 namespace {
 
+// Runs a loop until it quits or ms have passed. The limit goes with the
+// loop: a single shot left behind would still wake the process when it
+// expires, seconds later, in the middle of a measure of wakeups.
+void run_for(QEventLoop& loop, int ms) {
+    QTimer limit;
+    limit.setSingleShot(true);
+    limit.setTimerType(ms < 2000 ? Qt::PreciseTimer : Qt::CoarseTimer);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(ms);
+    loop.exec();
+}
+
 using json = nlohmann::json;
 using steady = std::chrono::steady_clock;
 
@@ -292,8 +304,7 @@ void probe::quiet() {
         bool framed = false;
         QEventLoop loop;
         auto c = QObject::connect(&a_.window, &QQuickWindow::frameSwapped, &loop, [&] { framed = true; });
-        QTimer::singleShot(12, &loop, &QEventLoop::quit);
-        loop.exec();
+        run_for(loop, 12);
         QObject::disconnect(c);
         if (!framed && !a_.bridge.refresh_pending()) return;
     }
@@ -326,8 +337,7 @@ double probe::frame_when(steady::time_point t0, const std::function<bool()>& don
         a_.window.update();
     });
     nudge.start(100);
-    QTimer::singleShot(timeout_ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    run_for(loop, timeout_ms);
     QObject::disconnect(c);
     return at;
 }
@@ -653,8 +663,7 @@ namespace {
 // Runs the event loop for ms.
 void wait_ms(int ms) {
     QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    run_for(loop, ms);
 }
 }  // namespace
 
@@ -675,11 +684,15 @@ void probe::measure_wakeups(const char* what, const char* when) {
     const uint64_t fires0 = a_.host.fires();
     const double cpu0 = qt::cpu_ms();
     const auto threads0 = wakeups_by_thread();
+    int frames = 0;
+    const auto counting = QObject::connect(&a_.window, &QQuickWindow::frameSwapped, &a_.window, [&frames] { ++frames; },
+                                           Qt::DirectConnection);
     wait_ms(3000);
+    QObject::disconnect(counting);
     const std::string who = busiest(threads0, wakeups_by_thread());
     char line[400];
-    std::snprintf(line, sizeof line, "%s %s: timer fires %llu, process wakeups %lld, cpu %.1f ms (%s)", what, when,
-                  static_cast<unsigned long long>(a_.host.fires() - fires0), qt::wakeups() - wake0,
+    std::snprintf(line, sizeof line, "%s %s: timer fires %llu, frames %d, process wakeups %lld, cpu %.1f ms (%s)", what,
+                  when, static_cast<unsigned long long>(a_.host.fires() - fires0), frames, qt::wakeups() - wake0,
                   qt::cpu_ms() - cpu0, who.c_str());
     wake_lines_.push_back(line);
 }
