@@ -5,7 +5,6 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
 
 #include "platform/qt/proc_stats.h"
@@ -13,7 +12,6 @@
 int main(int argc, char** argv) {
     const double main_ms = ravi::qt::ms_since_process_start();
     QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
     QQmlApplicationEngine engine;
     engine.loadData("import QtQuick\nWindow { width: 450; height: 900; visible: true; color: \"#20242c\" }");
     if (engine.rootObjects().isEmpty()) return 1;
