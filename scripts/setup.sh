@@ -12,8 +12,9 @@ PACKAGES=(
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick-templates qml6-module-qtmultimedia
   libqt6svg6 qt6-qpa-plugins libgl1-mesa-dri
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  # the sound players decode the clips themselves
-  libvorbis-dev
+  # the sound players decode the clips themselves; the players' test with a
+  # real output runs on a sound server of its own
+  libvorbis-dev pulseaudio pulseaudio-utils
   libcpp-httplib-dev libssl-dev openssl
   # the real-window tests: a virtual X display and real input through XTEST
   xvfb libxtst-dev
