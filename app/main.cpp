@@ -10,7 +10,12 @@
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "core/game_ctrl.h"
 #include "platform/qt/proc_stats.h"
@@ -167,6 +172,21 @@ int main(int argc, char** argv) {
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &app, [] { ravi::picture_provider::drop_prepared(); },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+
+    // Screens let go (Main.qml's screensLetGo): once they are deleted, the
+    // heap they held goes back to the system, which glibc does only when asked.
+    QTimer heap_back;
+    heap_back.setSingleShot(true);
+    heap_back.setInterval(200);
+    QObject::connect(&heap_back, &QTimer::timeout, &app, [&engine] {
+        engine.collectGarbage();
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    });
+    if (const int let_go = window->metaObject()->indexOfSignal("screensLetGo()"); let_go >= 0)
+        QObject::connect(window, window->metaObject()->method(let_go), &heap_back,
+                         heap_back.metaObject()->method(heap_back.metaObject()->indexOfSlot("start()")));
 
     if (probes.any()) probes.install({*window, host, plat.clock, table, bridge});
     return app.exec();

@@ -700,6 +700,9 @@ void probe::measure_wakeups(const char* what, const char* when) {
 bool probe::run() {
     auto remember = [this](const std::string& when) {
         quiet();
+        // Screens of a phase that ended are let go a moment after it, and
+        // their heap handed back after that (Main.qml): measured once done.
+        wait_ms(500);
         memory_order_.push_back(when);
         memory_[when] = qt::resident_kb();
         heap_[when] = heap_kb();

@@ -65,22 +65,23 @@ Window {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Theme.columnWidth
 
-            // Every screen but home is made the first time the game shows it.
-            Lazy { when: Game.control("panel_users").shown; source: "roster/RosterPage.qml"; ahead: 1 }
-            Lazy { when: Game.control("panel_rols").shown; source: "roles/RolesPage.qml"; ahead: 2 }
-            Lazy { when: Game.control("panel_deal").shown; source: "roles/DealPage.qml"; ahead: 6 }
-            Lazy { when: Game.control("panel_game").shown; source: "game/GamePage.qml"; ahead: 4 }
+            // Every screen but home is made the first time the game shows it
+            // (or ahead), and kept while its phase lasts (Theme.phase).
+            Lazy { when: Game.control("panel_users").shown; source: "roster/RosterPage.qml"; phase: "setup"; ahead: 1 }
+            Lazy { when: Game.control("panel_rols").shown; source: "roles/RolesPage.qml"; phase: "setup"; ahead: 2 }
+            Lazy { when: Game.control("panel_deal").shown; source: "roles/DealPage.qml"; phase: "setup"; ahead: 6 }
+            Lazy { when: Game.control("panel_game").shown; source: "game/GamePage.qml"; phase: "game"; ahead: 4 }
             // panel_spare is never shown by the game.
             HomePage { }
 
-            Lazy { when: Game.control("panel_option").shown; source: "options/OptionsPanel.qml"; ahead: 3 }
-            Lazy { when: Game.control("panel_alert_game").shown; source: "options/GameRunningAlert.qml"; ahead: 8 }
-            Lazy { when: Game.control("panel_help").shown; source: "help/HelpPanel.qml"; ahead: 7 }
-            Lazy { when: Game.control("panel_pass").shown; source: "codes/CodePanel.qml"; ahead: 5 }
+            Lazy { when: Game.control("panel_option").shown; source: "options/OptionsPanel.qml"; phase: "setup"; ahead: 3 }
+            Lazy { when: Game.control("panel_alert_game").shown; source: "options/GameRunningAlert.qml"; phase: "game"; ahead: 8 }
+            Lazy { when: Game.control("panel_help").shown; source: "help/HelpPanel.qml"; phase: "both"; ahead: 7 }
+            Lazy { when: Game.control("panel_pass").shown; source: "codes/CodePanel.qml"; phase: "both"; ahead: 5 }
 
             // The service components over the game: the donation panel and its
             // messages, the rewarded video's message, and the sign-in gate over everything.
-            Lazy { when: Game.control("shop_mngr.panel_donate").shown; source: "shop/ShopPanel.qml" }
+            Lazy { when: Game.control("shop_mngr.panel_donate").shown; source: "shop/ShopPanel.qml"; phase: "both" }
             Lazy { when: Game.control("shop_mngr.panel_alert").shown; source: "services/ShopMessage.qml" }
             Lazy { when: Game.control("ads_work.panel_msg").shown; source: "services/AdMessage.qml" }
             Lazy { when: Game.control("google_singin.panel_must_signin").shown; source: "services/SignInGate.qml" }
@@ -122,6 +123,38 @@ Window {
     // Not in the frame that shows that first screen but after it, and one
     // screen a step, so no frame waits long for them.
     onInUseChanged: if (inUse && Theme.madeAhead === 0) aheadTimer.start()
+
+    // The phase of the screens: a game from its first screen to the way home
+    // from its end (home in between is the game's too: back in at once); the
+    // setup from any of its screens on (a game dropped for a new one too).
+    property string phaseNow: "setup"
+    property bool gameOver: false
+    readonly property bool gameShown: Game.control("panel_game").shown
+    readonly property bool endShown: Game.control("panel_game_end").shown
+    readonly property bool homeShown: Game.control("panel_home").shown
+    readonly property bool setupShown: Game.control("panel_users").shown || Game.control("panel_rols").shown ||
+        Game.control("panel_option").shown || Game.control("panel_deal").shown
+    onGameShownChanged: if (gameShown) { phaseNow = "game"; gameOver = false }
+    onEndShownChanged: if (endShown) gameOver = true
+    onHomeShownChanged: if (homeShown && gameOver) phaseNow = "setup"
+    onSetupShownChanged: if (setupShown) phaseNow = "setup"
+    onPhaseNowChanged: phaseTimer.restart()
+    // After the frame that shows the change: the screens of the phase that
+    // ended go, the heap they held is handed back (screensLetGo), and the new
+    // phase's screens are made ahead from the first step.
+    signal screensLetGo()
+    Timer {
+        id: phaseTimer
+        interval: 60
+        onTriggered: {
+            if (Theme.phase === window.phaseNow) return;
+            Theme.madeAhead = 0;
+            Theme.phase = window.phaseNow;
+            window.screensLetGo();
+            if (window.inUse) aheadTimer.restart();
+            else aheadTimer.stop();
+        }
+    }
     Timer {
         id: aheadTimer
         interval: 60

@@ -58,7 +58,13 @@ def walk(bus, name, path, out):
         entry["actions"] = [str(a[0]) for a in action.GetActions()]
     out.append(entry)
     for child_name, child_path in acc.GetChildren():
-        walk(bus, str(child_name), str(child_path), out)
+        try:
+            walk(bus, str(child_name), str(child_path), out)
+        except dbus.DBusException as e:
+            # Let go of by the app between the two calls (a hidden screen
+            # whose phase ended): gone, so nothing of it is offered.
+            if e.get_dbus_name() != "org.freedesktop.DBus.Error.UnknownObject":
+                raise
 
 
 def main():

@@ -24,11 +24,14 @@ QtObject {
     property bool nightMode: false
 
     // Counts up, one screen at a time, once a first screen has been opened
-    // from home (Main.qml): the screens of a game are made ahead in that
-    // order (Lazy.ahead), none before, so start-up and an untouched app pay
-    // nothing for them.
+    // from home (Main.qml), and from 0 again at every change of `phase`: the
+    // screens are made ahead in that order (Lazy.ahead), none before, so
+    // start-up and an untouched app pay nothing for them.
     property int madeAhead: 0
     readonly property int aheadSteps: 18
+    // "setup" or "game" (a game runs, on home too): Main.qml sets it a
+    // moment after the change, and the screens of the other phase go (Lazy).
+    property string phase: "setup"
 
     readonly property string fontFamily: "Vazirmatn"
 
