@@ -675,6 +675,9 @@ void probe::measure_idle(const char* when) {
 
 void probe::measure_countdown(const char* when) {
     quiet();
+    // A tap leaves its touch area a press-and-hold timer to run out (0.8 s):
+    // the countdown is measured once the last taps are over.
+    wait_ms(1000);
     measure_wakeups("a talk countdown, 3 s, in the", when);
 }
 
