@@ -224,6 +224,47 @@ TEST_F(view_test, a_name_that_looks_like_markup_is_shown_as_typed) {
 
 // A keyboard does what the screen's keys do: Enter adds the typed player,
 // the code panel takes digits, Backspace and Enter, Escape goes back.
+// The setup's screens go while a game runs, the game's once it is over (or
+// dropped); what a person typed is not lost with them.
+TEST_F(view_test, the_screens_of_a_phase_go_when_the_other_begins) {
+    auto let_go = [] { QTest::qWait(300); };  // a moment after the change
+    touch("btn_open_users");
+    ASSERT_NE(v.item_for(QStringLiteral("panel_users")), nullptr);
+    touch("inp_pl_name");
+    for (char c : {'N', 'e'}) QTest::keyClick(v.window(), c);  // half typed
+    touch("btn_home_users");
+
+    set_table(false);
+    touch("btn_new_game");
+    for (int r : {0, 0, 0, 0, 0}) v.hp.random.queue.push_back(r);
+    touch("btn_start_new_game");
+    ASSERT_TRUE(g.list_panel[ravi::main_panel::game].shown);
+    let_go();
+    for (const char* panel : {"panel_users", "panel_option"}) EXPECT_EQ(v.item_for(QLatin1String(panel)), nullptr) << panel;
+    EXPECT_EQ(g.inp_pl_name.text, "Ne");
+    QQuickItem* game = v.item_for(QStringLiteral("panel_game"));
+    ASSERT_NE(game, nullptr);
+
+    // Home in the middle of a game is the game's: back in, it is the same screen.
+    touch("btn_home_game");
+    let_go();
+    EXPECT_EQ(v.item_for(QStringLiteral("panel_game")), game);
+
+    // Dropped for a new game: the setup again, and the game's screens go.
+    touch("btn_new_game");
+    ASSERT_TRUE(g.panel_alert_game.shown);
+    const QPoint hold = centre_of("btn_startnew_game");
+    QTest::mousePress(v.window(), Qt::LeftButton, Qt::NoModifier, hold);
+    v.advance(1000);
+    QTest::mouseRelease(v.window(), Qt::LeftButton, Qt::NoModifier, hold);
+    ASSERT_TRUE(g.panel_option.shown);
+    let_go();
+    EXPECT_EQ(v.item_for(QStringLiteral("panel_game")), nullptr);
+    touch("btn_close_option");
+    touch("btn_open_users");
+    EXPECT_EQ(v.item_for(QStringLiteral("inp_pl_name"))->property("text").toString(), QStringLiteral("Ne"));
+}
+
 TEST_F(view_test, a_keyboard_adds_a_player_types_his_code_and_goes_back) {
     auto key = [&](Qt::Key k) { QTest::keyClick(v.window(), k); QCoreApplication::processEvents(); };
     auto type = [&](const char* text) {

@@ -9,9 +9,10 @@ import QtQuick
 // it comes back at once, as it was; when the other phase begins (Theme.phase)
 // it is let go, and made again (ahead, see below) when its phase comes back.
 // What a person would miss lives in the game, not in a screen: the texts
-// typed (a field still being typed in ends its edit first), the game's state. A
-// screen of "both" phases goes at every change and is made again in the
-// new one; a screen of no phase is kept from its first showing on.
+// typed (a field hands its text over as its edit ends: the tap on the way
+// out takes the focus), the game's state. A screen of "both" phases goes
+// at every change and is made again in the new one; a screen of no phase
+// is kept from its first showing on.
 Loader {
     id: root
     // True while the screen is wanted; the first true makes it.
@@ -44,16 +45,7 @@ Loader {
         target: Theme
         enabled: root.phase !== ""
         function onPhaseChanged() {
-            if (root.phase === Theme.phase) return;
-            // A field still being typed in (hidden keeps its focus) ends its
-            // edit first, so the game has its text.
-            for (let p = root.Window.activeFocusItem; p; p = p.parent) {
-                if (p === root.item) {
-                    root.Window.activeFocusItem.focus = false;
-                    break;
-                }
-            }
-            root.made = false;
+            if (root.phase !== Theme.phase) root.made = false;
         }
     }
 }
