@@ -180,6 +180,7 @@ int main(int argc, char** argv) {
     heap_back.setInterval(200);
     QObject::connect(&heap_back, &QTimer::timeout, &app, [&engine] {
         engine.collectGarbage();
+        engine.trimComponentCache();
 #if defined(__GLIBC__)
         malloc_trim(0);
 #endif

@@ -161,7 +161,7 @@ Window {
         repeat: true
         onTriggered: {
             Theme.madeAhead += 1;
-            if (Theme.madeAhead >= Theme.aheadSteps) stop();
+            if (Theme.madeAhead >= (Theme.phase === "setup" ? Theme.setupSteps : Theme.aheadSteps)) stop();
         }
     }
 

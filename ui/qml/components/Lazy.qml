@@ -24,8 +24,9 @@ Loader {
     property string phase: ""
     // Made ahead, a little between frames, once the app is in use: at step
     // `ahead` of Theme.madeAhead (0: never). Its first showing is then of a
-    // screen already there. The game's screens are made ahead in the setup
-    // too, so that a game starts at once; the setup's only in the setup.
+    // screen already there. The first of the game's screens are made ahead
+    // in the setup too (Theme.setupSteps), so that a game starts at once;
+    // the setup's only in the setup.
     property int ahead: 0
     readonly property bool aheadNow: ahead > 0 && Theme.madeAhead >= ahead &&
                                      (phase !== "setup" || Theme.phase === "setup")
@@ -39,6 +40,12 @@ Loader {
     // set (it would show, whole or half made): nothing shows until it is ready.
     visible: status === Loader.Ready
     onLoaded: made = true
+    // Let go, a screen leaves its file too, so its types can go from the engine.
+    property url file
+    Component.onCompleted: {
+        file = source;
+        source = Qt.binding(() => root.active ? root.file : "");
+    }
     // Theme.madeAhead starts again from 0 at the same moment, so only what
     // is wanted right now stays.
     Connections {

@@ -29,6 +29,11 @@ QtObject {
     // start-up and an untouched app pay nothing for them.
     property int madeAhead: 0
     readonly property int aheadSteps: 18
+    // In the setup the count stops here: its own screens and the first of a
+    // game's (the page, the code panel, the reveal). The rest of the game's
+    // are made once it runs, after the setup's have gone, so the two sets
+    // never stand in the heap side by side.
+    readonly property int setupSteps: 9
     // "setup" or "game" (a game runs, on home too): Main.qml sets it a
     // moment after the change, and the screens of the other phase go (Lazy).
     property string phase: "setup"
