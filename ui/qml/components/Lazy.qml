@@ -46,13 +46,13 @@ Loader {
         file = source;
         source = Qt.binding(() => root.active ? root.file : "");
     }
-    // Theme.madeAhead starts again from 0 at the same moment, so only what
-    // is wanted right now stays.
+    // Theme.madeAhead starts again from 0 at the same moment. A screen shown
+    // right then is of the new phase too (the code panel at a game's start).
     Connections {
         target: Theme
         enabled: root.phase !== ""
         function onPhaseChanged() {
-            if (root.phase !== Theme.phase) root.made = false;
+            if (root.phase !== Theme.phase && !root.when) root.made = false;
         }
     }
 }
