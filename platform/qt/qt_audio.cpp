@@ -70,8 +70,9 @@ void qt_audio::start(channel ch, int clip) {
     if (!backend_ && !tried_) {
         // Opening the players (Qt Multimedia, the sound server's
         // connection) takes a few milliseconds: the first sound starts a
-        // moment after the screen it comes with has been drawn, not before it. Sounds asked for until
-        // then start together, each channel's latest.
+        // moment after the screen it comes with has been drawn, not before
+        // it. Sounds asked for until then start together, each channel's
+        // latest.
         voices_[at(ch)].waiting = clip;
         if (!first_sound_) {
             first_sound_ = true;
@@ -109,7 +110,7 @@ void qt_audio::play_delayed(channel ch, double seconds) {
 
 void qt_audio::set_muted(channel ch, bool muted) {
     voices_[at(ch)].muted = muted;
-    if (backend_) backend_->set_muted(ch, muted);  // muted, not stopped: it plays on silently
+    if (backend_) backend_->set_muted(ch, muted);  // muted, not stopped: it holds its place
 }
 
 }  // namespace ravi::qt

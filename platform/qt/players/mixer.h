@@ -1,8 +1,8 @@
 #pragma once
 // The four sound channels mixed into one stream of 16-bit mono samples that
-// the sound output pulls. Plain C++, so it is driven and checked without a
-// sound device. Not thread-safe: the players and the output that pulls use
-// it from one thread.
+// the players write to the sound output. Plain C++, so it is driven and
+// checked without a sound device. Not thread-safe: the players use it from
+// their one thread.
 
 #include <array>
 #include <cstddef>
