@@ -4,12 +4,20 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QDesktopServices>
+#if !defined(Q_OS_LINUX) || defined(Q_OS_ANDROID)
 #include <QNetworkInformation>
+#endif
 #include <QSysInfo>
 #include <QUrl>
 
 #if defined(Q_OS_UNIX)
 #include <unistd.h>
+#endif
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
 #endif
 
 namespace ravi::qt {
@@ -39,13 +47,41 @@ bool qt_device::is_android() const {
 #endif
 }
 
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+bool links_reach_a_network(const ifaddrs* links) {
+    for (const ifaddrs* l = links; l; l = l->ifa_next) {
+        const unsigned flags = l->ifa_flags;
+        if (!l->ifa_addr || !(flags & IFF_UP) || !(flags & IFF_RUNNING) || (flags & IFF_LOOPBACK)) continue;
+        if (l->ifa_addr->sa_family == AF_INET) {
+            const uint32_t a = ntohl(reinterpret_cast<const sockaddr_in*>(l->ifa_addr)->sin_addr.s_addr);
+            if ((a >> 16) != 0xA9FE) return true;  // 169.254/16: no address was given
+        } else if (l->ifa_addr->sa_family == AF_INET6) {
+            const auto& a = reinterpret_cast<const sockaddr_in6*>(l->ifa_addr)->sin6_addr;
+            if (!IN6_IS_ADDR_LINKLOCAL(&a) && !IN6_IS_ADDR_LOOPBACK(&a)) return true;
+        }
+    }
+    return false;
+}
+
+bool qt_device::network_reachable() const {
+    // Asked of the links themselves: Qt's network information backends here
+    // load GIO or D-Bus (about 3 MB) for this one answer.
+    ifaddrs* links = nullptr;
+    if (getifaddrs(&links) != 0) return true;  // cannot tell: let the attempt itself find out
+    const bool any = links_reach_a_network(links);
+    freeifaddrs(links);
+    return any;
+}
+#else
 bool qt_device::network_reachable() const {
     // Loaded on first use so that start-up does not pay for it.
     if (!QNetworkInformation::instance() && !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
         return true;
     const auto r = QNetworkInformation::instance()->reachability();
-    return r == QNetworkInformation::Reachability::Online || r == QNetworkInformation::Reachability::Unknown;
+    // Carrier data or a local network both count; only "none" is none.
+    return r != QNetworkInformation::Reachability::Disconnected;
 }
+#endif
 
 std::string qt_device::device_id() const { return QString::fromLatin1(QSysInfo::machineUniqueId()).toStdString(); }
 

@@ -16,6 +16,8 @@
 #include "platform/qt/qt_log.h"
 #include "platform/qt/qt_store.h"
 
+struct ifaddrs;
+
 namespace ravi::qt {
 
 // Monotonic milliseconds since the platform was made.
@@ -53,6 +55,12 @@ class qt_clipboard : public clipboard {
 public:
     void set_text(const std::string& text) override;
 };
+
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+// A network a person could reach: a link that is up and carries an address
+// that was configured (not loopback, not link-local).
+bool links_reach_a_network(const ifaddrs* links);
+#endif
 
 class qt_device : public device_info {
 public:

@@ -22,6 +22,13 @@
 #include "ui/game_bridge.h"
 #include "ui/picture_provider.h"
 
+#if defined(Q_OS_LINUX)
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#endif
+
 namespace {
 
 using ravi::qt::qt_store;
@@ -115,6 +122,46 @@ TEST_F(store_test, a_removed_key_is_gone_after_a_restart) {
     EXPECT_FALSE(s.has_key("game_saved"));
     EXPECT_EQ(s.get_int("setting"), 1);
 }
+
+#if defined(Q_OS_LINUX)
+// One link of getifaddrs()'s list, made by hand.
+struct fake_link {
+    unsigned flags;
+    const char* address;  // nullptr: a link without an address
+    sockaddr_storage storage{};
+};
+
+bool reach(std::vector<fake_link> links) {
+    std::vector<ifaddrs> list(links.size());
+    for (size_t i = 0; i < links.size(); ++i) {
+        list[i] = ifaddrs{};
+        list[i].ifa_flags = links[i].flags;
+        list[i].ifa_next = i + 1 < links.size() ? &list[i + 1] : nullptr;
+        if (!links[i].address) continue;
+        auto* v4 = reinterpret_cast<sockaddr_in*>(&links[i].storage);
+        auto* v6 = reinterpret_cast<sockaddr_in6*>(&links[i].storage);
+        if (inet_pton(AF_INET, links[i].address, &v4->sin_addr) == 1) v4->sin_family = AF_INET;
+        else if (inet_pton(AF_INET6, links[i].address, &v6->sin6_addr) == 1) v6->sin6_family = AF_INET6;
+        list[i].ifa_addr = reinterpret_cast<sockaddr*>(&links[i].storage);
+    }
+    return ravi::qt::links_reach_a_network(list.empty() ? nullptr : list.data());
+}
+
+TEST(network, a_configured_address_on_a_live_link_is_a_network) {
+    constexpr unsigned live = IFF_UP | IFF_RUNNING;
+    struct row { const char* what; std::vector<fake_link> links; bool reachable; };
+    const std::vector<row> rows = {
+        {"no links at all", {}, false},
+        {"loopback only", {{live | IFF_LOOPBACK, "127.0.0.1"}, {live | IFF_LOOPBACK, "::1"}}, false},
+        {"a local network", {{live | IFF_LOOPBACK, "127.0.0.1"}, {live, "192.168.1.5"}}, true},
+        {"carrier data over IPv6", {{live, "2001:db8::7"}}, true},
+        {"a link that is down", {{IFF_UP, "192.168.1.5"}, {0, "10.0.0.2"}}, false},
+        {"link-local addresses only", {{live, "fe80::1"}, {live, "169.254.3.4"}}, false},
+        {"a live link without an address", {{live, nullptr}}, false},
+    };
+    for (const auto& r : rows) EXPECT_EQ(reach(r.links), r.reachable) << r.what;
+}
+#endif
 
 TEST(clipboard, the_log_reaches_the_system_clipboard) {
     ravi::qt::qt_clipboard c;
