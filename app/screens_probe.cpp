@@ -72,7 +72,6 @@ bool anything_loading(QQuickItem* item, const QRectF& window) {
     return std::any_of(kids.begin(), kids.end(), [&](QQuickItem* k) { return anything_loading(k, window); });
 }
 
-
 // Scrolls flickable `f` until `item` lies within it.
 void scroll_to(QQuickItem* f, QQuickItem* item) {
     const QRectF r = item->mapRectToItem(f, QRectF(0, 0, item->width(), item->height()));

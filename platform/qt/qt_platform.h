@@ -16,7 +16,9 @@
 #include "platform/qt/qt_log.h"
 #include "platform/qt/qt_store.h"
 
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
 struct ifaddrs;
+#endif
 
 namespace ravi::qt {
 
